@@ -1,0 +1,21 @@
+# make run: install what is missing, configure, build and run Quorlin.
+# make test: the same, then build and run every test (release, then under the sanitizers).
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	build/release/quorlin
+
+test: build
+	ctest --preset release -j $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)

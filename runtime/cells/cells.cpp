@@ -1,0 +1,48 @@
+// The pool of variable cells and the guarded-scope records.
+#include <cstdlib>
+
+#include "runtime/errors/errors.h"
+#include "screen/program.h"
+
+namespace {
+
+constexpr int32_t kCellAlign = 8;
+constexpr size_t kRecordBlock = 10000;
+
+StaticCellPool cell_pool{nullptr, 0, 0};
+
+// Records are handed out from blocks; nothing here ever releases one, so there is no
+// stack of released records to take from first.
+MemoryLockRecord* record_block = nullptr;
+size_t record_block_used = kRecordBlock;
+uint64_t record_ids = 0;
+
+}  // namespace
+
+MemoryLockRecord* NewMemoryLock = nullptr;
+
+void* static_cell_alloc(int32_t size) {
+  const int32_t rounded = (size + kCellAlign - 1) / kCellAlign * kCellAlign;
+  if (cell_pool.block == nullptr || cell_pool.used + rounded >= cell_pool.block_size) {
+    const int32_t block_size = rounded + 2 * cell_pool.block_size;
+    // Earlier blocks stay allocated: cells handed out from them live for the whole run.
+    auto* block = static_cast<uint8_t*>(std::malloc(block_size));
+    if (block == nullptr) rt::critical_error(rt::kErrCellPool);
+    cell_pool = {block, block_size, 0};
+  }
+  void* slot = cell_pool.block + cell_pool.used;
+  cell_pool.used += rounded;
+  return slot;
+}
+
+uint64_t memory_lock_new() {
+  if (record_block_used == kRecordBlock) {
+    record_block = static_cast<MemoryLockRecord*>(std::calloc(kRecordBlock, sizeof(MemoryLockRecord)));
+    if (record_block == nullptr) rt::critical_error(rt::kErrCellPool);
+    record_block_used = 0;
+  }
+  MemoryLockRecord* record = &record_block[record_block_used++];
+  record->id = ++record_ids;
+  NewMemoryLock = record;
+  return record->id;
+}

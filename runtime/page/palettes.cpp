@@ -1,0 +1,21 @@
+// The PC's sixteen text colours.
+#include "runtime/page/palettes.h"
+
+#include <cstddef>
+
+namespace rt {
+
+namespace {
+constexpr std::array<uint32_t, 16> kTextColours = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+}  // namespace
+
+std::array<uint32_t, 256> text_palette() {
+  std::array<uint32_t, 256> palette{};
+  for (std::size_t i = 0; i < kTextColours.size(); ++i) palette[i] = kTextColours[i];
+  return palette;
+}
+
+}  // namespace rt

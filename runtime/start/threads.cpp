@@ -1,0 +1,78 @@
+// Process start, the timer thread and the supervisor thread.
+#include "runtime/start/threads.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "runtime/errors/park.h"
+#include "runtime/files/files.h"
+#include "runtime/frame/frame.h"
+#include "runtime/host/process.h"
+#include "runtime/page/page.h"
+#include "runtime/start/command_line.h"
+#include "runtime/start/timer_base.h"
+#include "screen/words.h"
+
+namespace rt {
+
+namespace {
+
+constexpr uint32_t kSupervisorStepMs = 16;
+constexpr uint32_t kTimerStepMs = 10;
+
+std::atomic<bool> timer_stop{false};
+
+// Runs timed events while the program runs; none are ever armed.
+void timer_thread() {
+  while (!timer_stop.load()) host::sleep_ms(kTimerStepMs);
+  ThreadState.fetch_or(kTimerStopped);
+}
+
+// Stops the program and timer threads, then exits with status 0.
+[[noreturn]] void end_process() {
+  StopRequest.store(1);
+  EventPending.store(1);
+  timer_stop.store(true);
+  const uint32_t both = kProgramParked | kTimerStopped;
+  while ((ThreadState.load() & both) != both) {
+    FrameBuilder::answer_lock(TheScreen);  // a screen_mode in progress must finish first
+    host::sleep_ms(1);
+  }
+  files_close_all();
+  host::exit_process(0);
+}
+
+[[noreturn]] void supervisor_thread() {
+  FrameBuilder builder;
+  for (uint64_t turn = 0;; ++turn) {
+    if (turn % 2 == 0) builder.turn(TheScreen, TheReadyFrame);
+    if (EndRequest.load() != 0) end_process();
+    host::sleep_ms(kSupervisorStepMs);
+  }
+}
+
+void enter_executable_folder() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) std::filesystem::current_path(exe.parent_path(), error);
+}
+
+}  // namespace
+
+void process_start(int argc, char** argv, void (*routine)()) {
+  enter_executable_folder();
+  keep_command_line(argc, argv);
+  take_timer_base();
+  install_single_page(make_text_screen());
+  std::thread(routine).detach();
+  std::thread(timer_thread).detach();
+  // Set before the supervisor runs, so that no screen_mode swaps pages without the hand-over.
+  TheScreen.supervisor_started.store(true);
+  std::thread(supervisor_thread).detach();
+}
+
+void request_end() { EndRequest.store(1); }
+
+}  // namespace rt
