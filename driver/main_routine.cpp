@@ -6,15 +6,23 @@
 
 #include "driver/boundary.h"
 #include "driver/counted_loop.h"
+#include "driver/variables.h"
 #include "screen/graphics.h"
 #include "screen/msvcrt.h"
 #include "screen/numbers.h"
 #include "screen/program.h"
 #include "screen/text.h"
 
+namespace driver {
+float* cells[kCellCount] = {};
+TextValue* key_text = nullptr;
+}  // namespace driver
+
 namespace {
 
 using driver::boundary_redo;
+using driver::cells;
+using driver::key_text;
 using driver::CountedLoop;
 using driver::error_pending;
 using driver::label_boundary;
@@ -37,8 +45,6 @@ constexpr int32_t length_of(const char (&)[N]) {
 uint8_t precision_flag = 0;
 uint32_t temporary_base = 0;
 MemoryLockRecord* scope_record = nullptr;
-float* cells[15] = {};
-TextValue* key_text = nullptr;
 
 CountedLoop outer_loop;
 CountedLoop draw_loop;
@@ -84,21 +90,21 @@ void set_up() {
 
 void main_routine() {
   set_up();
-  float* const start_time = cells[0];
-  float* const outer_counter = cells[1];
-  float* const X1 = cells[2];
-  float* const X2 = cells[3];
-  float* const X3 = cells[4];
-  float* const X4 = cells[5];
-  float* const X5 = cells[6];
-  float* const Y1 = cells[7];
-  float* const Y2 = cells[8];
-  float* const Y3 = cells[9];
-  float* const Y4 = cells[10];
-  float* const Y5 = cells[11];
-  float* const draw_counter = cells[12];
-  float* const delay_counter = cells[13];
-  float* const end_time = cells[14];
+  float* const start_time = cells[kStartTime];
+  float* const outer_counter = cells[kOuterCounter];
+  float* const X1 = cells[kX1];
+  float* const X2 = cells[kX2];
+  float* const X3 = cells[kX3];
+  float* const X4 = cells[kX4];
+  float* const X5 = cells[kX5];
+  float* const Y1 = cells[kY1];
+  float* const Y2 = cells[kY2];
+  float* const Y3 = cells[kY3];
+  float* const Y4 = cells[kY4];
+  float* const Y5 = cells[kY5];
+  float* const draw_counter = cells[kDrawCounter];
+  float* const delay_counter = cells[kDelayCounter];
+  float* const end_time = cells[kEndTime];
 
 line1:
   window_title(text_from_bytes(kTitle, length_of(kTitle)));
