@@ -90,21 +90,21 @@ void set_up() {
 
 void main_routine() {
   set_up();
-  float* const start_time = cells[kStartTime];
-  float* const outer_counter = cells[kOuterCounter];
-  float* const X1 = cells[kX1];
-  float* const X2 = cells[kX2];
-  float* const X3 = cells[kX3];
-  float* const X4 = cells[kX4];
-  float* const X5 = cells[kX5];
-  float* const Y1 = cells[kY1];
-  float* const Y2 = cells[kY2];
-  float* const Y3 = cells[kY3];
-  float* const Y4 = cells[kY4];
-  float* const Y5 = cells[kY5];
-  float* const draw_counter = cells[kDrawCounter];
-  float* const delay_counter = cells[kDelayCounter];
-  float* const end_time = cells[kEndTime];
+  float* const start_time = cells[driver::kStartTime];
+  float* const outer_counter = cells[driver::kOuterCounter];
+  float* const X1 = cells[driver::kX1];
+  float* const X2 = cells[driver::kX2];
+  float* const X3 = cells[driver::kX3];
+  float* const X4 = cells[driver::kX4];
+  float* const X5 = cells[driver::kX5];
+  float* const Y1 = cells[driver::kY1];
+  float* const Y2 = cells[driver::kY2];
+  float* const Y3 = cells[driver::kY3];
+  float* const Y4 = cells[driver::kY4];
+  float* const Y5 = cells[driver::kY5];
+  float* const draw_counter = cells[driver::kDrawCounter];
+  float* const delay_counter = cells[driver::kDelayCounter];
+  float* const end_time = cells[driver::kEndTime];
 
 line1:
   window_title(text_from_bytes(kTitle, length_of(kTitle)));
