@@ -52,6 +52,13 @@ CountedLoop delay_loop;
 
 constexpr int32_t kScopeRecordType = 3;
 
+// The outer loop's final value. End-to-end tests build a short variant of the program with a
+// smaller one, so that they reach the key wait in moments; the program itself uses 10000.
+#ifndef QUORLIN_OUTER_FINAL
+#define QUORLIN_OUTER_FINAL 10000.0
+#endif
+constexpr double kOuterFinal = QUORLIN_OUTER_FINAL;
+
 // A literal printed on a line of its own: work text, literal, assign, fit, print, line end,
 // free, release.
 void print_literal(const char* literal, int32_t length) {
@@ -133,7 +140,7 @@ line6:
   if (boundary_redo(6)) goto line6;
 
 line7:
-  outer_loop.start(1.0, 10000.0, 1.0);
+  outer_loop.start(1.0, kOuterFinal, 1.0);
   if (error_pending()) goto line7_boundary;
 line7_test:
   *outer_counter = static_cast<float>(outer_loop.current_value);
