@@ -31,9 +31,9 @@ Turn turn_for(int64_t steps) {
 }
 
 Offsets offsets_at(Direction d, const Ellipse& e) {
-  const long double dx = std::trunc(static_cast<long double>(d.c) * e.rx + 0.5L);
-  const long double dy = std::trunc(static_cast<long double>(d.s) * e.ry - 0.5L);
-  return {static_cast<int64_t>(dx), static_cast<int64_t>(dy)};
+  // The conversion to an integer truncates toward zero.
+  return {static_cast<int64_t>(static_cast<long double>(d.c) * e.rx + 0.5L),
+          static_cast<int64_t>(static_cast<long double>(d.s) * e.ry - 0.5L)};
 }
 
 bool apart(Offsets a, Offsets b) {
