@@ -209,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         CircleFailure{"CentreBeyondSigned32Bits", 3e9, 49, 1, 0, 0, 0, 0, false},
         CircleFailure{"InfiniteRadius", 0, 49, std::numeric_limits<double>::infinity(), 0, 0, 0, 0, false},
         CircleFailure{"RadiusBeyondSigned32Bits", 0, 49, 3e9, 0, 0, 0, 0, false},
+        CircleFailure{"RadiusBeyondTheWalkLimit", 320, 100, 4194305, 0, 0, 0, 0, false},
         CircleFailure{"AspectStretchesBeyondSigned32Bits", 0, 49, 1e6, 0, 0, -1e4, kAspect, false}),
     [](const ::testing::TestParamInfo<CircleFailure>& info) { return std::string(info.param.name); });
 

@@ -17,6 +17,10 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 // Largest magnitude of a centre pixel or radius: the walk's pixels stay signed 32-bit.
 constexpr long double kCoordinateLimit = 2147483647.0L;
+// Largest radius in pixels. The walk takes about 1.6 steps per pixel of radius with no
+// statement boundary in between, so a larger circle would hold the program thread (and any
+// stop request) for seconds; this is 64 times the widest page.
+constexpr double kRadiusLimit = 4194304.0;
 
 // A given angle beyond a whole turn is an error; NaN counts as beyond.
 bool angle_in_range(double angle) { return std::fabs(angle) <= kTwoPi; }
@@ -32,7 +36,8 @@ bool angles_usable(double start, double end, int32_t passed) {
 
 bool within_limit(long double v) { return std::fabs(v) <= kCoordinateLimit; }
 
-// The centre pixel and radii of the circle; empty when they have no signed 32-bit pixels.
+// The centre pixel and radii of the circle; empty when they have no signed 32-bit pixels or
+// the radius is beyond the limit.
 std::optional<rt::Ellipse> ellipse_of(double x, double y, double radius, double aspect) {
   const long double cx = rt::round_half_away_extended(x);
   const long double cy = rt::round_half_away_extended(y);
@@ -41,7 +46,7 @@ std::optional<rt::Ellipse> ellipse_of(double x, double y, double radius, double 
   double ry = r0;
   if (aspect < 1) ry = r0 * aspect;
   if (aspect > 1) rx = r0 / aspect;
-  if (!within_limit(cx) || !within_limit(cy) || !within_limit(r0) || !within_limit(rx) ||
+  if (!within_limit(cx) || !within_limit(cy) || !(r0 <= kRadiusLimit) || !within_limit(rx) ||
       !within_limit(ry))
     return std::nullopt;
   return rt::Ellipse{static_cast<int32_t>(cx), static_cast<int32_t>(cy), r0, rx, ry};
