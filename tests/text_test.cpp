@@ -175,4 +175,26 @@ TEST_F(TextTest, EqualComparesLengthAndBytesAndFreesNeither) {
   EXPECT_EQ(text_equal(&EmptyText, &EmptyText), -1);
 }
 
+// Lengths below zero and missing bytes are bad input: error 5 and an empty text, never a
+// value whose length later drives a copy or a comparison out of bounds.
+TEST_F(TextTest, BadLengthsGiveErrorFiveAndAnEmptyText) {
+  const struct {
+    const char* name;
+    TextValue* (*make)();
+  } cases[] = {
+      {"text_new", [] { return text_new(-1, true); }},
+      {"text_from_bytes", [] { return text_from_bytes("abc", -3); }},
+      {"null bytes", [] { return text_from_bytes(nullptr, 4); }},
+  };
+  for (const auto& c : cases) {
+    PendingError = 0;
+    TextValue* value = c.make();
+    EXPECT_EQ(PendingError.load(), 5u) << c.name;
+    EXPECT_EQ(value->length, 0) << c.name;
+    EXPECT_EQ(text_equal(value, &EmptyText), -1) << c.name;
+    EXPECT_EQ(TemporaryTexts.next_free, 2u) << c.name;
+    text_release_temporaries(1, 0);
+  }
+}
+
 }  // namespace
