@@ -197,4 +197,22 @@ TEST_F(TextTest, BadLengthsGiveErrorFiveAndAnEmptyText) {
   }
 }
 
+// A literal's characters are never written or released: assigning to a read-only value is
+// refused with error 5, and a temporary source is still consumed.
+TEST_F(TextTest, ReadOnlyTargetIsNeverWritten) {
+  static const char kLiteral[] = "lit";
+  TextValue* literal = text_from_bytes(kLiteral, 3);
+  text_assign(literal, text_from_cstring("longer text"));
+  EXPECT_EQ(PendingError.load(), 5u);
+  EXPECT_EQ(bytes_of(literal), "lit");
+  EXPECT_EQ(literal->chars, reinterpret_cast<const uint8_t*>(kLiteral));
+  EXPECT_EQ(TemporaryTexts.next_free, 2u);
+
+  text_assign(&EmptyText, owned_temporary("x"));
+  EXPECT_EQ(EmptyText.length, 0);
+  EXPECT_EQ(EmptyText.chars, nullptr);
+  EXPECT_EQ(TemporaryTexts.next_free, 2u);
+  text_release_temporaries(1, 0);
+}
+
 }  // namespace

@@ -79,7 +79,11 @@ TextValue* text_from_cstring(const char* chars) {
 }
 
 TextValue* text_assign(TextValue* target, TextValue* source) {
-  if (target->fixed_length) {
+  if (target->read_only) {
+    // A literal's characters are never written: the assignment is refused.
+    rt::raise_error(rt::kErrIllegalFunctionCall);
+    if (source->temporary) text_free(source);
+  } else if (target->fixed_length) {
     assign_fixed(target, source);
     if (source->temporary) text_free(source);
   } else if (source->temporary && owns_chars(source)) {
