@@ -1,0 +1,57 @@
+// The static cell pool and the guarded-scope records.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "screen/program.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace {
+
+using CellsTest = testing_support::RuntimeTest;
+
+// Slots follow each other in their block, each as long as its size rounded up to 8; a block
+// is replaced when a slot would reach its end, by one of the rounded size plus twice the old
+// block's size. So 4-byte cells fill blocks of 8, 24, 56, 120 and 248 bytes with 1, 2, 6, 14
+// and 30 slots.
+TEST_F(CellsTest, SlotsComeInOrderAndBlocksGrowByTwiceTheirSize) {
+  std::vector<int> runs{1};
+  const uint8_t* previous = static_cast<uint8_t*>(static_cell_alloc(4));
+  for (int i = 1; i < 1 + 2 + 6 + 14 + 30; ++i) {
+    const auto* slot = static_cast<uint8_t*>(static_cell_alloc(4));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(slot) % 8, 0u);
+    if (slot == previous + 8) {
+      ++runs.back();
+    } else {
+      runs.push_back(1);
+    }
+    previous = slot;
+  }
+  EXPECT_EQ(runs, (std::vector<int>{1, 2, 6, 14, 30}));
+}
+
+TEST_F(CellsTest, SizesRoundUpToMultiplesOfEight) {
+  static_cell_alloc(64);  // a block of 64: its single slot fills it
+  const auto* a = static_cast<uint8_t*>(static_cell_alloc(1));  // a new block of 136
+  const auto* b = static_cast<uint8_t*>(static_cell_alloc(9));
+  const auto* c = static_cast<uint8_t*>(static_cell_alloc(16));
+  const auto* d = static_cast<uint8_t*>(static_cell_alloc(8));
+  EXPECT_EQ(b - a, 8);
+  EXPECT_EQ(c - b, 16);
+  EXPECT_EQ(d - c, 16);
+}
+
+TEST_F(CellsTest, RecordsGetRisingIdsAndComeFromNewBlocksPastTenThousand) {
+  std::set<MemoryLockRecord*> records;
+  for (uint64_t id = 1; id <= 10001; ++id) {
+    EXPECT_EQ(memory_lock_new(), id);
+    ASSERT_NE(NewMemoryLock, nullptr);
+    EXPECT_EQ(NewMemoryLock->id, id);
+    records.insert(NewMemoryLock);
+  }
+  EXPECT_EQ(records.size(), 10001u);
+}
+
+}  // namespace
