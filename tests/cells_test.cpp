@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
 #include "screen/program.h"
+#include "screen/words.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
+
+using testing_support::Exited;
+using testing_support::shown_boxes;
 
 using CellsTest = testing_support::RuntimeTest;
 
@@ -41,6 +46,25 @@ TEST_F(CellsTest, SizesRoundUpToMultiplesOfEight) {
   EXPECT_EQ(b - a, 8);
   EXPECT_EQ(c - b, 16);
   EXPECT_EQ(d - c, 16);
+}
+
+// A size the pool cannot hold ends the run as out of memory; it never overflows the sums.
+TEST_F(CellsTest, SizeBeyondThePoolIsCriticalErrorFour) {
+  static_cell_alloc(4);
+  try {
+    static_cell_alloc(std::numeric_limits<int32_t>::max());
+    ADD_FAILURE() << "returned";
+  } catch (const Exited& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+  ASSERT_EQ(shown_boxes.size(), 1u);
+  EXPECT_EQ(shown_boxes[0].caption, "Critical Error #4");
+  EXPECT_EQ(shown_boxes[0].text, "Out of memory");
+}
+
+TEST_F(CellsTest, NegativeSizeIsAnIllegalFunctionCall) {
+  EXPECT_EQ(static_cell_alloc(-8), nullptr);
+  EXPECT_EQ(PendingError.load(), 5u);
 }
 
 TEST_F(CellsTest, RecordsGetRisingIdsAndComeFromNewBlocksPastTenThousand) {
