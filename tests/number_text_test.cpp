@@ -17,7 +17,8 @@ using testing_support::Exited;
 using testing_support::shown_boxes;
 
 std::string chars_of(const TextValue* value) {
-  return std::string(reinterpret_cast<const char*>(value->chars), static_cast<size_t>(value->length));
+  return std::string(reinterpret_cast<const char*>(value->chars),
+                     static_cast<size_t>(value->length));
 }
 
 std::string number_text(float value) {

@@ -85,8 +85,8 @@ TEST_F(ResultLineTest, LinesFromTheTimerReadings) {
     EXPECT_EQ(start_time, c.start_time);
     EXPECT_EQ(end_time, c.end_time);
     // The exact difference of the two singles, rounded once to single.
-    const float elapsed =
-        static_cast<float>(static_cast<long double>(end_time) - static_cast<long double>(start_time));
+    const float elapsed = static_cast<float>(static_cast<long double>(end_time) -
+                                             static_cast<long double>(start_time));
     EXPECT_EQ(elapsed, c.elapsed);
     EXPECT_EQ(result_line(elapsed), c.line);
     EXPECT_EQ(TemporaryTexts.next_free, 1u);

@@ -64,7 +64,8 @@ int exponent_form(const Scientific& s, char* out) {
   out[length++] = digit_at(s, 0);
   if (s.significant >= 2) {
     out[length++] = '.';
-    for (int position = 1; position < s.significant; ++position) out[length++] = digit_at(s, position);
+    for (int position = 1; position < s.significant; ++position)
+      out[length++] = digit_at(s, position);
   }
   const int written = std::snprintf(out + length, kRoom - length, "E%c%02d",
                                     s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
