@@ -13,7 +13,8 @@ void write_seed(const std::string& dir, const char* name) {
   const std::vector<uint8_t> bytes =
       rt::write_chain_file("/tmp", rt::capture_screen_state(rt::TheScreen));
   std::ofstream out(dir + "/" + name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // Three text pages with some text on each, the second written and the third shown.

@@ -8,9 +8,9 @@
 namespace {
 
 using chain_testing::ChainTest;
-using chain_testing::write_file;
 using chain_testing::kName;
 using chain_testing::kTag;
+using chain_testing::write_file;
 namespace fs = std::filesystem;
 
 struct IgnoredLine {
@@ -49,7 +49,8 @@ TEST_P(IgnoredCommandLine, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Lines, IgnoredCommandLine, ::testing::ValuesIn(kIgnoredLines),
                          [](const auto& info) {
                            std::string name = info.param.what;
-                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char& c : name)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 

@@ -16,9 +16,9 @@
 namespace {
 
 using chain_testing::ChainTest;
-using chain_testing::write_file;
 using chain_testing::kName;
 using chain_testing::kTag;
+using chain_testing::write_file;
 namespace fs = std::filesystem;
 
 // Expects the screen to hold the state's pages, roles and palette.
@@ -57,7 +57,8 @@ TEST_P(GoodChainFile, RestoresScreenAndDirectoryAndIsDeleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GoodChainFile,
-                         ::testing::Values(chain_testing::graphics_state, chain_testing::text_state));
+                         ::testing::Values(chain_testing::graphics_state,
+                                           chain_testing::text_state));
 
 // Once the supervisor runs, the pages are only replaced while the frame builder has granted
 // the display lock, and the lock is free again afterwards.
@@ -121,10 +122,17 @@ const BadFile kBadFiles[] = {
     {"cut inside the pixels", [](auto& b, const Layout& at) { b.resize(at.state + 5000); }, 59},
     {"cut before the last word", [](auto& b, auto&) { b.resize(b.size() - 4); }, 59},
     {"length larger than the file",
-     [](auto& b, const Layout& at) { put_u32(b, at.directory_length, static_cast<uint32_t>(b.size())); }, 59},
-    {"huge length", [](auto& b, const Layout& at) { put_u32(b, at.directory_length, 0xFFFFFFFF); }, 59},
+     [](auto& b, const Layout& at) {
+       put_u32(b, at.directory_length, static_cast<uint32_t>(b.size()));
+     },
+     59},
+    {"huge length", [](auto& b, const Layout& at) { put_u32(b, at.directory_length, 0xFFFFFFFF); },
+     59},
     {"length just over its bound",
-     [](auto& b, const Layout& at) { put_u32(b, at.directory_length, rt::kMaxDirectoryLength + 1); }, 59},
+     [](auto& b, const Layout& at) {
+       put_u32(b, at.directory_length, rt::kMaxDirectoryLength + 1);
+     },
+     59},
     {"relative directory", [](auto& b, const Layout& at) { b[at.directory_length + 4] = 'x'; }, 76},
     {"zero byte in the directory", [](auto& b, const Layout& at) { b[at.state - 1] = 0; }, 76},
     {"garbage screen state",
@@ -140,7 +148,8 @@ const BadFile kBadFiles[] = {
     {"eight pages recorded, one there", state_field(16, 8), 59},
     {"active page beyond the pages", state_field(20, 1), 5},
     {"visible page beyond the pages", state_field(24, 1), 5},
-    {"pixel of colour 2", [](auto& b, const Layout& at) { b[at.state + kFirstPixel + 999] = 2; }, 5},
+    {"pixel of colour 2", [](auto& b, const Layout& at) { b[at.state + kFirstPixel + 999] = 2; },
+     5},
     {"palette entry over 24 bits", state_field(kPalette + 4 * 17, 0x01000000), 5},
 };
 

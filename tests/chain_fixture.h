@@ -52,23 +52,36 @@ inline std::array<uint32_t, 256> patterned_palette() {
 
 // One graphics page and the patterned palette.
 inline rt::ScreenState graphics_state() {
-  rt::ScreenState state{.mode = 2, .columns = 80, .rows = 25, .font = 8, .pages = {},
-                        .active_page = 0, .visible_page = 0, .palette = patterned_palette()};
+  rt::ScreenState state{.mode = 2,
+                        .columns = 80,
+                        .rows = 25,
+                        .font = 8,
+                        .pages = {},
+                        .active_page = 0,
+                        .visible_page = 0,
+                        .palette = patterned_palette()};
   state.pages.push_back(patterned_graphics_page(1));
   return state;
 }
 
 // Three text pages, the second active and the third visible.
 inline rt::ScreenState text_state() {
-  rt::ScreenState state{.mode = 0, .columns = 80, .rows = 25, .font = 16, .pages = {},
-                        .active_page = 1, .visible_page = 2, .palette = patterned_palette()};
+  rt::ScreenState state{.mode = 0,
+                        .columns = 80,
+                        .rows = 25,
+                        .font = 16,
+                        .pages = {},
+                        .active_page = 1,
+                        .visible_page = 2,
+                        .palette = patterned_palette()};
   for (uint32_t seed = 1; seed <= 3; ++seed) state.pages.push_back(patterned_text_page(seed));
   return state;
 }
 
 inline void write_file(const fs::path& name, const std::vector<uint8_t>& bytes) {
   std::ofstream out(name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 class ChainTest : public testing_support::RuntimeTest {

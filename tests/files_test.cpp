@@ -22,7 +22,8 @@ using FilesTest = ChainTest;
 
 // The number of descriptors the process holds.
 size_t open_descriptors() {
-  return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
+  return static_cast<size_t>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
 }
 
 TEST_F(FilesTest, NumbersReadsAndClosing) {
@@ -74,8 +75,7 @@ const OpenFailure kOpenFailures[] = {
      "link", 1, 75},
     // Opening a pipe with no writer would wait for ever.
     {"pipe", [] { ASSERT_EQ(mkfifo("pipe", 0600), 0); }, "pipe", 1, 75},
-    {"zero byte in the name",
-     [] { write_file("cut", {1}); }, std::string("cut\0off", 7), 1, 64},
+    {"zero byte in the name", [] { write_file("cut", {1}); }, std::string("cut\0off", 7), 1, 64},
     {"number 0", [] { write_file("data", {1}); }, "data", 0, 52},
     {"number in use",
      [] {
@@ -97,11 +97,13 @@ TEST_P(OpenFails, RaisesItsNumberAndHoldsNoDescriptor) {
   EXPECT_EQ(open_descriptors(), descriptors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OpenFails, ::testing::ValuesIn(kOpenFailures), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, OpenFails, ::testing::ValuesIn(kOpenFailures),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 TEST_F(FilesTest, NumberNotOpenIsBadFileNumber) {
   uint8_t byte[1];
@@ -125,8 +127,8 @@ TEST_F(FilesTest, DeleteRemovesTheNamedFileOnly) {
 }
 
 TEST_F(FilesTest, DeleteFailuresBecomeTheirNumbers) {
-  const std::pair<int, uint32_t> cases[] = {{ENOENT, 53}, {EACCES, 70}, {EPERM, 70}, {EROFS, 70},
-                                            {EBUSY, 75}, {EIO, 75}};
+  const std::pair<int, uint32_t> cases[] = {{ENOENT, 53}, {EACCES, 70}, {EPERM, 70},
+                                            {EROFS, 70},  {EBUSY, 75},  {EIO, 75}};
   static int failure = 0;
   host::set_remove_file([](const char*) { return failure; });
   for (const auto& [error, number] : cases) {

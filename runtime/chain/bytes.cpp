@@ -31,9 +31,12 @@ void ByteWriter::u16(uint16_t value) {
 }
 
 void ByteWriter::u32(uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uint8_t>(value >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes_.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-void ByteWriter::append(std::span<const uint8_t> raw) { bytes_.insert(bytes_.end(), raw.begin(), raw.end()); }
+void ByteWriter::append(std::span<const uint8_t> raw) {
+  bytes_.insert(bytes_.end(), raw.begin(), raw.end());
+}
 
 }  // namespace rt

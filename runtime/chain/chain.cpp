@@ -17,9 +17,10 @@ constexpr std::string_view kChainTag = "(unique-tag:=/@*$+-)chain";
 constexpr std::string_view kChainEnd = ".tmp";
 constexpr size_t kTailLength = 32;  // the 20-character tag and the 12-character file name
 constexpr size_t kNameLength = 12;  // "chain", three characters, ".tmp"
+constexpr size_t kFreeAt = 5;  // the three characters after "chain"
 constexpr size_t kFreeCharacters = 3;
-constexpr size_t kFreeAt = 5;
 
+// Whether the line ends in the tag and a name of the form "chain???.tmp".
 bool chained(std::string_view line) {
   if (line.size() < kTailLength) return false;
   return line.substr(line.size() - kChainEnd.size()) == kChainEnd &&
@@ -30,7 +31,8 @@ bool chained(std::string_view line) {
 // the current directory: no separator (of either kind) and no zero byte.
 bool plain_name(std::string_view name) {
   constexpr std::string_view kLeavesDirectory("/\\\0", 3);
-  return name.substr(kFreeAt, kFreeCharacters).find_first_of(kLeavesDirectory) == std::string_view::npos;
+  return name.substr(kFreeAt, kFreeCharacters).find_first_of(kLeavesDirectory) ==
+         std::string_view::npos;
 }
 
 // The chain file read through the file layer under its file number.

@@ -12,18 +12,20 @@ namespace rt {
 
 namespace {
 
-// A screen mode that a chain file may record, with its text size and font.
+// A screen mode that a chain file may record, with its text size, font, the bytes of one
+// recorded page and the page it makes.
 struct PageKind {
   uint32_t mode;
   uint16_t columns;
   uint16_t rows;
   uint32_t font;
+  uint32_t page_bytes;
   std::unique_ptr<Page> (*make)();
 };
 
 constexpr PageKind kPageKinds[] = {
-    {0, 80, 25, 16, make_text_screen},
-    {2, 80, 25, 8, make_mode2_page},
+    {0, 80, 25, 16, 80 * 25 * 2, make_text_screen},
+    {2, 80, 25, 8, 640 * 200, make_mode2_page},
 };
 
 // Version, mode, columns, rows, font, page count, active page and visible page.
@@ -39,16 +41,19 @@ const PageKind* find_kind(const ScreenState& state) {
   return nullptr;
 }
 
+// The bytes that a page's pixels or cells take in the layout.
 size_t content_bytes(const Page& page) {
   return page.text_page ? page.cells.size() * 2 : page.pixels.size();
 }
 
+// The page's place among the screen's pages.
 int32_t index_of(const Screen& screen, const Page* page) {
   for (size_t i = 0; i < screen.pages.size(); ++i)
     if (screen.pages[i].get() == page) return static_cast<int32_t>(i);
   return 0;
 }
 
+// Appends a page's pixels, or its cells as 16-bit words.
 void write_page(const Page& page, ByteWriter& out) {
   if (!page.text_page) {
     out.append(page.pixels);
@@ -82,6 +87,7 @@ bool read_header(ByteSource& in, ScreenState& state) {
 bool read_page(ByteSource& in, const PageKind& kind, std::unique_ptr<Page>& slot) {
   slot = kind.make();
   Page& page = *slot;
+  assert(content_bytes(page) == kind.page_bytes);
   if (!page.text_page) {
     if (!in.read(page.pixels)) return false;
     const bool colours_fit = std::all_of(page.pixels.begin(), page.pixels.end(),
@@ -95,16 +101,16 @@ bool read_page(ByteSource& in, const PageKind& kind, std::unique_ptr<Page>& slot
   return true;
 }
 
-// Reads every page, once the source is known to hold them all and the palette after them.
+// Reads every page, once the source is known to hold them all and the palette after them,
+// so that no page is made for bytes that are not there.
 bool read_pages(ByteSource& in, const PageKind& kind, ScreenState& state) {
-  if (!read_page(in, kind, state.pages[0])) return false;
-  const uint64_t needed = (state.pages.size() - 1) * content_bytes(*state.pages[0]) + kPaletteBytes;
+  const uint64_t needed = state.pages.size() * uint64_t{kind.page_bytes} + kPaletteBytes;
   if (in.bytes_left() < needed) {
     raise_error(kErrBadRecordLength);
     return false;
   }
-  for (size_t i = 1; i < state.pages.size(); ++i)
-    if (!read_page(in, kind, state.pages[i])) return false;
+  for (auto& slot : state.pages)
+    if (!read_page(in, kind, slot)) return false;
   return true;
 }
 
@@ -123,8 +129,11 @@ bool read_palette(ByteSource& in, ScreenState& state) {
 
 ScreenState capture_screen_state(const Screen& screen) {
   const Page& shown = *screen.display_page.load();
-  ScreenState state{.mode = static_cast<uint32_t>(shown.mode), .columns = shown.columns,
-                    .rows = shown.rows, .font = shown.cell_height, .pages = {},
+  ScreenState state{.mode = static_cast<uint32_t>(shown.mode),
+                    .columns = shown.columns,
+                    .rows = shown.rows,
+                    .font = shown.cell_height,
+                    .pages = {},
                     .active_page = static_cast<uint32_t>(index_of(screen, screen.write_page)),
                     .visible_page = static_cast<uint32_t>(index_of(screen, &shown)),
                     .palette = shown.palette};

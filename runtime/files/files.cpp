@@ -26,9 +26,8 @@ struct ErrnoNumber {
 
 // What a failed open or delete reports; any other errno is a path/file access error.
 constexpr ErrnoNumber kFileErrors[] = {
-    {ENOENT, kErrFileNotFound},      {ENOTDIR, kErrPathNotFound},
-    {EACCES, kErrPermissionDenied},  {EPERM, kErrPermissionDenied},
-    {EROFS, kErrPermissionDenied},   {ENAMETOOLONG, kErrBadFileName},
+    {ENOENT, kErrFileNotFound},    {ENOTDIR, kErrPathNotFound},   {EACCES, kErrPermissionDenied},
+    {EPERM, kErrPermissionDenied}, {EROFS, kErrPermissionDenied}, {ENAMETOOLONG, kErrBadFileName},
 };
 
 int32_t file_error_number(int error) {

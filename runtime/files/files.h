@@ -22,7 +22,7 @@ inline constexpr int32_t kErrPathNotFound = 76;      // "Path not found"
 // The lowest file number that no open file holds.
 int32_t files_next_free();
 
-// Opens a regular file in the current directory for raw byte reads under the number.
+// Opens a regular file, named from the current directory, for raw byte reads under the number.
 bool files_open_raw(int32_t number, const std::string& name);
 
 // Fills out from the file's current position; a file that ends first is a short read.

@@ -10,7 +10,8 @@ DisplayHold::DisplayHold() : held_(TheScreen.supervisor_started.load()) {
   if (!held_) return;
   int32_t expected = kLockFree;
   TheScreen.display_lock.compare_exchange_strong(expected, kLockRequested);
-  while (TheScreen.display_lock.load(std::memory_order_acquire) != kLockGranted) host::yield_slice();
+  while (TheScreen.display_lock.load(std::memory_order_acquire) != kLockGranted)
+    host::yield_slice();
 }
 
 DisplayHold::~DisplayHold() {
