@@ -2,6 +2,7 @@
 // temporaries back at the base, errors reported with their line, the page after line 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,8 @@
 
 #include "driver/variables.h"
 #include "runtime/errors/errors.h"
+#include "runtime/errors/event_observer.h"
+#include "runtime/page/palettes.h"
 #include "runtime/title/title.h"
 #include "screen/words.h"
 #include "tests/support/driver_fixture.h"
@@ -106,6 +109,29 @@ TEST_F(DriverTest, ErrorPendingAtLineOneKeepsTheTitleAndIsReportedThere) {
     EndRequest = 0;
     StopRequest = 0;
   }
+}
+
+// An error that becomes pending after line 1's check: line 2's mode switch does nothing, the
+// report names line 2, and after Yes the clear acts on the start-up text screen.
+TEST_F(DriverTest, ErrorPendingWhenLineTwoStartsKeepsTheTextScreenAndClearsIt) {
+  rt::Page& text_screen = *rt::TheScreen.write_page;
+  std::fill(text_screen.cells.begin(), text_screen.cells.end(), rt::text_cell('X', 7, 0));
+  text_screen.cursor_row = 12;
+  text_screen.cursor_column = 40;
+  rt::set_event_return_observer([](int32_t line) {
+    if (line == 1) rt::raise_error(5);
+  });
+  run_until(3);
+  rt::set_event_return_observer(nullptr);
+  ASSERT_EQ(shown_boxes.size(), 1u);
+  EXPECT_EQ(shown_boxes[0].text, "Line: 2 (in main module)\nIllegal function call\nContinue?");
+  EXPECT_EQ(lines(), (std::vector<int32_t>{1, 2, 2, 3}));
+  ASSERT_EQ(rt::TheScreen.write_page, &text_screen);
+  EXPECT_EQ(text_screen.mode, 0);
+  EXPECT_TRUE(std::all_of(text_screen.cells.begin(), text_screen.cells.end(),
+                          [](uint16_t c) { return c == rt::text_cell(' ', 7, 0); }));
+  EXPECT_EQ(text_screen.cursor_row, 1);
+  EXPECT_EQ(text_screen.cursor_column, 1);
 }
 
 // The page as line 2 leaves it: every property on which drawing and printing rely.

@@ -6,31 +6,22 @@
 #include <atomic>
 #include <thread>
 
-#include "driver/boundary.h"
 #include "runtime/frame/frame.h"
 #include "runtime/page/page.h"
-#include "runtime/page/palettes.h"
 #include "screen/graphics.h"
 #include "screen/passed.h"
-#include "screen/text.h"
 #include "screen/words.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
 
 using testing_support::rows_all;
-using testing_support::shown_boxes;
 
 class PageTest : public testing_support::RuntimeTest {
  protected:
   rt::Screen& screen() { return rt::TheScreen; }
   void start_on_text_screen() { rt::install_single_page(rt::make_text_screen()); }
   void select_mode_two() { screen_mode(2, 0, 0, 0, 0, passed::kModeMode); }
-  bool text_screen_blank() {
-    const rt::Page& p = page();
-    return std::all_of(p.cells.begin(), p.cells.end(),
-                       [&](uint16_t c) { return c == rt::text_cell(' ', p.foreground, p.background); });
-  }
 };
 
 TEST_F(PageTest, ClearSetsEveryPixelToTheBackgroundAndHomesTheCursors) {
@@ -149,27 +140,6 @@ TEST_F(PageTest, ModeErrorsLeaveTheScreenAsItWas) {
   screen_mode(2, -1, -1, -1, -1, passed::kModeMode);
   EXPECT_EQ(PendingError.load(), 0u);
   EXPECT_EQ(page().mode, 2);
-}
-
-// Line 2 with an error pending: the mode stays, the report names line 2, and after Yes the
-// clear acts on the text screen.
-TEST_F(PageTest, ErrorPendingAtLineTwoKeepsTheTextScreenAndClearsItAfterYes) {
-  start_on_text_screen();
-  const rt::Page* text_screen = &page();
-  screen_print(text_from_cstring("READY"), 1);
-  text_release_temporaries(1, 0);
-  ASSERT_FALSE(text_screen_blank());
-  EventPending = 1;
-  PendingError = 76;
-  select_mode_two();
-  EXPECT_FALSE(driver::boundary_redo(2));
-  ASSERT_EQ(shown_boxes.size(), 1u);
-  EXPECT_EQ(shown_boxes[0].text, "Line: 2 (in main module)\nPath not found\nContinue?");
-  EXPECT_EQ(&page(), text_screen);
-  screen_clear(0, 0, 0);
-  EXPECT_TRUE(text_screen_blank());
-  EXPECT_EQ(page().cursor_row, 1);
-  EXPECT_EQ(page().cursor_column, 1);
 }
 
 }  // namespace
