@@ -17,15 +17,24 @@ using testing_support::shown_boxes;
 
 using CellsTest = testing_support::RuntimeTest;
 
+// The pool never frees a block and keeps no pointer to one it has left behind: what the
+// tests get stays reachable here, so that the leak checker sees it as in use for the run.
+void* kept(void* allocation) {
+  static auto* allocations = new std::vector<void*>;
+  allocations->push_back(allocation);
+  return allocation;
+}
+void* cell(int32_t size) { return kept(static_cell_alloc(size)); }
+
 // Slots follow each other in their block, each as long as its size rounded up to 8; a block
 // is replaced when a slot would reach its end, by one of the rounded size plus twice the old
 // block's size. So 4-byte cells fill blocks of 8, 24, 56, 120 and 248 bytes with 1, 2, 6, 14
 // and 30 slots.
 TEST_F(CellsTest, SlotsComeInOrderAndBlocksGrowByTwiceTheirSize) {
   std::vector<int> runs{1};
-  const uint8_t* previous = static_cast<uint8_t*>(static_cell_alloc(4));
+  const uint8_t* previous = static_cast<uint8_t*>(cell(4));
   for (int i = 1; i < 1 + 2 + 6 + 14 + 30; ++i) {
-    const auto* slot = static_cast<uint8_t*>(static_cell_alloc(4));
+    const auto* slot = static_cast<uint8_t*>(cell(4));
     EXPECT_EQ(reinterpret_cast<uintptr_t>(slot) % 8, 0u);
     if (slot == previous + 8) {
       ++runs.back();
@@ -38,11 +47,11 @@ TEST_F(CellsTest, SlotsComeInOrderAndBlocksGrowByTwiceTheirSize) {
 }
 
 TEST_F(CellsTest, SizesRoundUpToMultiplesOfEight) {
-  static_cell_alloc(64);  // a block of 64: its single slot fills it
-  const auto* a = static_cast<uint8_t*>(static_cell_alloc(1));  // a new block of 136
-  const auto* b = static_cast<uint8_t*>(static_cell_alloc(9));
-  const auto* c = static_cast<uint8_t*>(static_cell_alloc(16));
-  const auto* d = static_cast<uint8_t*>(static_cell_alloc(8));
+  cell(64);  // a block of 64: its single slot fills it
+  const auto* a = static_cast<uint8_t*>(cell(1));  // a new block of 136
+  const auto* b = static_cast<uint8_t*>(cell(9));
+  const auto* c = static_cast<uint8_t*>(cell(16));
+  const auto* d = static_cast<uint8_t*>(cell(8));
   EXPECT_EQ(b - a, 8);
   EXPECT_EQ(c - b, 16);
   EXPECT_EQ(d - c, 16);
@@ -50,7 +59,7 @@ TEST_F(CellsTest, SizesRoundUpToMultiplesOfEight) {
 
 // A size the pool cannot hold ends the run as out of memory; it never overflows the sums.
 TEST_F(CellsTest, SizeBeyondThePoolIsCriticalErrorFour) {
-  static_cell_alloc(4);
+  cell(4);
   try {
     static_cell_alloc(std::numeric_limits<int32_t>::max());
     ADD_FAILURE() << "returned";
@@ -73,7 +82,7 @@ TEST_F(CellsTest, RecordsGetRisingIdsAndComeFromNewBlocksPastTenThousand) {
     EXPECT_EQ(memory_lock_new(), id);
     ASSERT_NE(NewMemoryLock, nullptr);
     EXPECT_EQ(NewMemoryLock->id, id);
-    records.insert(NewMemoryLock);
+    records.insert(static_cast<MemoryLockRecord*>(kept(NewMemoryLock)));
   }
   EXPECT_EQ(records.size(), 10001u);
 }
