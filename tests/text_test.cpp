@@ -215,4 +215,17 @@ TEST_F(TextTest, ReadOnlyTargetIsNeverWritten) {
   text_release_temporaries(1, 0);
 }
 
+// Entry 0 is never used: a release from base 0 empties the list as one from base 1 does, and
+// the next temporary is registered at entry 1 again.
+TEST_F(TextTest, ReleaseFromBaseZeroStopsAtEntryOne) {
+  owned_temporary("a");
+  text_release_temporaries(0, 0);
+  EXPECT_EQ(TemporaryTexts.next_free, 1u);
+  TextValue* next = owned_temporary("b");
+  EXPECT_EQ(next->temp_entry, 1u);
+  text_release_temporaries(0, 0);
+  EXPECT_EQ(TemporaryTexts.entries[1], nullptr);
+  EXPECT_EQ(TemporaryTexts.next_free, 1u);
+}
+
 }  // namespace

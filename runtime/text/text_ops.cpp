@@ -103,7 +103,9 @@ void text_free(TextValue* value) {
 
 int32_t text_release_temporaries(uint32_t base, int32_t pass) {
   TempTextList& list = TemporaryTexts;
-  while (list.next_free > base) {
+  // Entry 0 is never used: the list's next free number never goes below 1.
+  const uint32_t lowest = base < 1 ? 1 : base;
+  while (list.next_free > lowest) {
     --list.next_free;
     if (TextValue* value = list.entries[list.next_free]) text_free(value);
   }
