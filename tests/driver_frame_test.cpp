@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/variables.h"
@@ -14,6 +17,7 @@
 #include "runtime/errors/event_observer.h"
 #include "runtime/page/palettes.h"
 #include "runtime/title/title.h"
+#include "screen/program.h"
 #include "screen/words.h"
 #include "tests/support/driver_fixture.h"
 
@@ -132,6 +136,29 @@ TEST_F(DriverTest, ErrorPendingWhenLineTwoStartsKeepsTheTextScreenAndClearsIt) {
                           [](uint16_t c) { return c == rt::text_cell(' ', 7, 0); }));
   EXPECT_EQ(text_screen.cursor_row, 1);
   EXPECT_EQ(text_screen.cursor_column, 1);
+}
+
+// With nothing pending the routine calls no check; an event set while it runs is checked once,
+// at the next boundary, and that check clears it.
+TEST_F(DriverTest, OnlyAPendingEventCallsTheCheck) {
+  static std::atomic<int> checks{0};
+  rt::set_event_observer([](int32_t) {
+    ++checks;
+    StopRequest = 1;
+  });
+  EventPending = 0;
+  std::thread program([] {
+    try {
+      main_routine();
+    } catch (const testing_support::Parked&) {
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(checks.load(), 0);
+  EventPending = 1;
+  program.join();
+  EXPECT_EQ(checks.load(), 1);
+  EXPECT_EQ(EventPending.load(), 0);
 }
 
 // The page as line 2 leaves it: every property on which drawing and printing rely.
