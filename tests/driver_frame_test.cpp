@@ -84,7 +84,8 @@ TEST_F(DriverTest, EachCheckReportsItsOwnLineAndYesGoesOn) {
   for (const testing_support::ShownBox& box : shown_boxes) texts.push_back(box.text);
   std::vector<std::string> expected;
   for (int line : {1, 2, 2, 3, 4, 5, 6})
-    expected.push_back("Line: " + std::to_string(line) + " (in main module)\nIllegal function call\nContinue?");
+    expected.push_back("Line: " + std::to_string(line) +
+                       " (in main module)\nIllegal function call\nContinue?");
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(testing_support::text_row(*rt::TheScreen.write_page, 2), "Written by Tevanor");
 }

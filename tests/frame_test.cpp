@@ -34,7 +34,8 @@ TEST_F(FrameTest, FrameHoldsThePalettePixelsOfTheDisplayPage) {
   ASSERT_EQ(frame.height, 200);
   EXPECT_EQ(at(3, 2), 0x123456u);
   frame.pixels[2 * 640 + 3] = 0;
-  EXPECT_TRUE(std::all_of(frame.pixels.begin(), frame.pixels.end(), [](uint32_t p) { return p == 0; }));
+  EXPECT_TRUE(
+      std::all_of(frame.pixels.begin(), frame.pixels.end(), [](uint32_t p) { return p == 0; }));
 }
 
 TEST_F(FrameTest, NewFrameOnlyAfterAPixelOrPaletteChange) {
@@ -80,7 +81,8 @@ TEST_F(FrameTest, TextScreenIsDrawnThroughTheTallFont) {
   ASSERT_EQ(frame.height, 400);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 8; ++x)
-      EXPECT_EQ(at(x, y), (rt::kFont8x16['A'][y] & (0x80 >> x)) ? 0xFFFFFFu : 0x0000AAu) << x << "," << y;
+      EXPECT_EQ(at(x, y), (rt::kFont8x16['A'][y] & (0x80 >> x)) ? 0xFFFFFFu : 0x0000AAu)
+          << x << "," << y;
   EXPECT_EQ(at(8, 0), 0x000000u);
 }
 

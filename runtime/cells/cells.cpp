@@ -40,7 +40,8 @@ void* static_cell_alloc(int32_t size) {
     return nullptr;
   }
   const int64_t rounded = (int64_t{size} + kCellAlign - 1) / kCellAlign * kCellAlign;
-  if (cell_pool.block == nullptr || cell_pool.used + rounded >= cell_pool.block_size) start_block(rounded);
+  if (cell_pool.block == nullptr || cell_pool.used + rounded >= cell_pool.block_size)
+    start_block(rounded);
   void* slot = cell_pool.block + cell_pool.used;
   cell_pool.used += static_cast<int32_t>(rounded);
   return slot;
