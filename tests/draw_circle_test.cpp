@@ -20,6 +20,7 @@ using Attempt = std::pair<int64_t, int64_t>;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int32_t kColourGiven = passed::kCircleColour;
 
 // The pixels of a page that hold a nonzero byte, in row order.
@@ -70,10 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"RadiusZero",
                  {5, 6, 0.0, 0.0, 0.0},
                  {{5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}}}),
-    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CircleTest, DelayCircleLeavesThePageAsItWas) {
-  page().pixels[48 * 640 + 639] = 1;  // the byte just before (0, 49): a write at x = -1 would land here
+  // The byte just before (0, 49): an unchecked write at x = -1 would land here.
+  page().pixels[48 * 640 + 639] = 1;
   const std::vector<uint8_t> before = page().pixels;
   screen_circle(0.0, 49.0, 1.0, 0, 0.0, 0.0, 0.0, kColourGiven);
   EXPECT_EQ(page().pixels, before);
@@ -207,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
         CircleFailure{"ArcNotProvided", 0, 49, 1, 1.0, 2.0, 0, kStart | kEnd, false},
         CircleFailure{"NaNCentre", kNaN, 49, 1, 0, 0, 0, 0, false},
         CircleFailure{"CentreBeyondSigned32Bits", 3e9, 49, 1, 0, 0, 0, 0, false},
-        CircleFailure{"InfiniteRadius", 0, 49, std::numeric_limits<double>::infinity(), 0, 0, 0, 0, false},
+        CircleFailure{"InfiniteRadius", 0, 49, kInf, 0, 0, 0, 0, false},
         CircleFailure{"RadiusBeyondSigned32Bits", 0, 49, 3e9, 0, 0, 0, 0, false},
         CircleFailure{"RadiusBeyondTheWalkLimit", 320, 100, 4194305, 0, 0, 0, 0, false},
         CircleFailure{"AspectStretchesBeyondSigned32Bits", 0, 49, 1e6, 0, 0, -1e4, kAspect, false}),
-    [](const ::testing::TestParamInfo<CircleFailure>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CircleTest, PendingErrorChangesNothing) {
   PendingError = 52;

@@ -58,13 +58,15 @@ RandomSide random_side(std::mt19937& generator) {
   return side;
 }
 
-void draw_both(rt::Page& page, rt::Page& expected, const RandomSide& s, uint32_t colour) {
+// Draws the side with screen_line on the write page and with the reference on `expected`.
+void draw_both(rt::Page& expected, const RandomSide& s, uint32_t colour) {
   const int32_t passed = passed::kLineFirstPoint | passed::kLineColour |
                          (s.patterned ? passed::kLinePattern : 0);
   screen_line(s.x1, s.y1, s.x2, s.y2, int32_t(colour), 0, int32_t(s.pattern), passed);
   reference::draw_side(expected, s.x1, s.y1, s.x2, s.y2, colour, s.pattern);
 }
 
+// Sets every pixel to 0.
 void clear(rt::Page& page) { page.pixels.assign(page.pixels.size(), 0); }
 
 // Redraws a batch that differed one side at a time and names the first side that differs.
@@ -73,7 +75,7 @@ std::string first_differing_side(rt::Page& page, rt::Page& expected,
   for (const RandomSide& s : batch) {
     clear(page);
     clear(expected);
-    draw_both(page, expected, s, 1);
+    draw_both(expected, s, 1);
     if (page.pixels != expected.pixels) {
       std::ostringstream text;
       text << std::setprecision(9) << "(" << s.x1 << ", " << s.y1 << ") to (" << s.x2 << ", "
@@ -89,7 +91,7 @@ TEST_F(LineReferenceTest, RandomSidesMatchTheReferenceByteForByte) {
   std::vector<RandomSide> batch;
   for (int i = 0; i < kSides; ++i) {
     batch.push_back(random_side(generator));
-    draw_both(page(), expected, batch.back(), uint32_t(1 + i % kSidesPerBatch));
+    draw_both(expected, batch.back(), uint32_t(1 + i % kSidesPerBatch));
     if (batch.size() == kSidesPerBatch) {
       ASSERT_TRUE(page().pixels == expected.pixels)
           << "side differs: " << first_differing_side(page(), expected, batch);

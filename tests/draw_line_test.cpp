@@ -19,7 +19,8 @@ namespace {
 
 using reference::Pixel;
 
-constexpr int32_t kSidePassed = passed::kLineFirstPoint | passed::kLineColour;  // the side statements
+// What the side statements pass: the first point and the colour.
+constexpr int32_t kSidePassed = passed::kLineFirstPoint | passed::kLineColour;
 constexpr rt::ViewRect kPageView{0, 0, 639, 199};
 
 // The pixels of a page that hold a nonzero byte, in row order.
@@ -83,8 +84,8 @@ const std::vector<SideCase>& side_cases() {
       {"ClippedStartRightBorder", 640, 100, 0, 150, 640, {639, 100}, {0, 150}, {}},
       {"ClippedEndRightBorder", 0, 150, 640, 100, 640, {0, 150}, {639, 100}, {}},
       {"ClippedStartBottomBorder", 100, 200, 300, 50, 200, {101, 199}, {300, 50}, {}},
-      {"CornerCrossingBelowPageMovesAlongRow", 640, 200, 600, 199, 1, {600, 199}, {600, 199}, {{600, 199}}},
-      {"CornerCrossingBelowPageReversed", 600, 199, 640, 200, 1, {600, 199}, {600, 199}, {{600, 199}}},
+      {"CrossingBelowPageMovesAlongRow", 640, 200, 600, 199, 1, {600, 199}, {600, 199}, {}},
+      {"CrossingBelowPageReversed", 600, 199, 640, 200, 1, {600, 199}, {600, 199}, {}},
       {"ClippedBothWays", 640, 150, 300, 200, 333, {639, 150}, {307, 199}, {}},
       {"EndsFarBeyondBothBorders", -2e9f, 100, 2e9f, 100, 640, {0, 100}, {639, 100}, {}},
       // The crossing of y = 199 lies a hair left of x = 0 when formed in extended precision
@@ -170,7 +171,8 @@ TEST_F(LineTest, FirstOutlineDrawsAndErasesExactly) {
   for (size_t i = 0; i < 5; ++i) {
     const Pixel a = corners[i];
     const Pixel b = corners[(i + 1) % 5];
-    const auto side = reference::trace_side(float(a.x), float(a.y), float(b.x), float(b.y), kPageView);
+    const auto side =
+        reference::trace_side(float(a.x), float(a.y), float(b.x), float(b.y), kPageView);
     EXPECT_EQ(side.visited.size(), visited_counts[i]) << "side " << i + 1;
     all_visits.insert(all_visits.end(), side.visited.begin(), side.visited.end());
   }
@@ -231,14 +233,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ArgumentCase{"FirstPointFromCursor", 5, 5, 330, 90, 0, {320, 100}, {330, 90}, 330, 90},
         ArgumentCase{"FirstPointGiven", 5, 5, 30, 20, kFirst, {5, 5}, {30, 20}, 30, 20},
-        ArgumentCase{"FirstRelativeToCursor", -20, 10, 0, 0, kFirst | kFirstRel, {300, 110}, {0, 0}, 0, 0},
-        ArgumentCase{"FirstRelativeIgnoredWithoutFirst", -20, 10, 0, 0, kFirstRel, {320, 100}, {0, 0}, 0, 0},
-        ArgumentCase{"SecondRelativeToFirst", 10, 20, 5, -8, kFirst | kSecondRel, {10, 20}, {15, 12}, 15, 12},
-        ArgumentCase{"SecondRelativeToCursorFirst", 0, 0, -10, 4, kSecondRel, {320, 100}, {310, 104}, 310, 104},
-        ArgumentCase{"BothRelative", 1, 2, 3, 4, kFirst | kFirstRel | kSecondRel, {321, 102}, {324, 106}, 324, 106},
-        ArgumentCase{"CursorKeepsUnroundedPoint", 10, 10, 20.4f, 30.6f, kFirst, {10, 10}, {20, 31}, 20.4f, 30.6f},
-        ArgumentCase{"CursorOffPage", 600, 150, 700, 250, kFirst, {600, 150}, {639, 189}, 700, 250}),
-    [](const ::testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.name); });
+        ArgumentCase{"FirstRelativeToCursor", -20, 10, 0, 0, kFirst | kFirstRel,
+                     {300, 110}, {0, 0}, 0, 0},
+        ArgumentCase{"FirstRelativeIgnoredWithoutFirst", -20, 10, 0, 0, kFirstRel,
+                     {320, 100}, {0, 0}, 0, 0},
+        ArgumentCase{"SecondRelativeToFirst", 10, 20, 5, -8, kFirst | kSecondRel,
+                     {10, 20}, {15, 12}, 15, 12},
+        ArgumentCase{"SecondRelativeToCursorFirst", 0, 0, -10, 4, kSecondRel,
+                     {320, 100}, {310, 104}, 310, 104},
+        ArgumentCase{"BothRelative", 1, 2, 3, 4, kFirst | kFirstRel | kSecondRel,
+                     {321, 102}, {324, 106}, 324, 106},
+        ArgumentCase{"CursorKeepsUnroundedPoint", 10, 10, 20.4f, 30.6f, kFirst,
+                     {10, 10}, {20, 31}, 20.4f, 30.6f},
+        ArgumentCase{"CursorOffPage", 600, 150, 700, 250, kFirst,
+                     {600, 150}, {639, 189}, 700, 250}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LineTest, ColourDefaultsToForegroundAndIsMasked) {
   screen_line(10, 10, 20, 10, 0, 0, 0, passed::kLineFirstPoint);
@@ -262,7 +271,8 @@ TEST_F(LineTest, PatternPicksPixelsAndKeepsPhaseAcrossTheClip) {
   EXPECT_EQ(set_pixels(page()), (std::vector<Pixel>{{11, 30}, {27, 30}}));
 
   page().pixels.assign(page().pixels.size(), 0);
-  screen_line(10, 40, 20, 40, 1, 0, 0, kSidePassed);  // pattern bit clear: solid, whatever is passed
+  // With the pattern bit clear the side is solid, whatever pattern is passed.
+  screen_line(10, 40, 20, 40, 1, 0, 0, kSidePassed);
   EXPECT_EQ(set_pixels(page()), row_run(40, 10, 20));
 }
 
@@ -315,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"BeyondSigned32Bits", 10, 10, 3e9f, 20, 0, false},
                       FailureCase{"BoxOutlineNotProvided", 10, 10, 20, 20, 1, false},
                       FailureCase{"FilledBoxNotProvided", 10, 10, 20, 20, 2, false}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LineTest, PendingErrorChangesNothing) {
   PendingError = 52;

@@ -30,7 +30,8 @@ Outline next_outline() {
     for (float& x : o.x) x = std::floor(random_next(0.0f, 0) * 1000.0f);
     for (float& y : o.y) y = std::floor(random_next(0.0f, 0) * 500.0f);
     bool accepted = true;
-    for (int i = 0; i < 5; ++i) accepted = accepted && o.y[i] >= 50 && o.y[i] <= 200 && o.x[i] <= 640;
+    for (int i = 0; i < 5; ++i)
+      accepted = accepted && o.y[i] >= 50 && o.y[i] <= 200 && o.x[i] <= 640;
     if (accepted) return o;
   }
 }

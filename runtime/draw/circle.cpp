@@ -34,6 +34,7 @@ bool angles_usable(double start, double end, int32_t passed) {
   return whole_start && whole_end;
 }
 
+// Whether a pixel coordinate or radius stays within signed 32 bits.
 bool within_limit(long double v) { return std::fabs(v) <= kCoordinateLimit; }
 
 // The centre pixel and radii of the circle; empty when they have no signed 32-bit pixels or
@@ -83,7 +84,8 @@ void screen_circle(double x, double y, double radius, int32_t colour, double sta
   page.cursor_x = static_cast<float>(x);
   page.cursor_y = static_cast<float>(y);
   if (box_outside(page.view, x, y, *ellipse)) return;
-  const uint32_t used = (passed & passed::kCircleColour) ? static_cast<uint32_t>(colour) : page.foreground;
+  const uint32_t used =
+      (passed & passed::kCircleColour) ? static_cast<uint32_t>(colour) : page.foreground;
   page.last_colour = used;
   const uint8_t byte = static_cast<uint8_t>(used & page.colour_mask);
   const rt::ViewRect& view = page.view;

@@ -1,5 +1,5 @@
-// The arithmetic of the ellipse walk. Products and sums are formed in extended precision and
-// the direction is kept in doubles, as the stepping rule asks.
+// The arithmetic of the ellipse walk. Products and sums are formed in extended precision; the
+// direction, the angle step and its sine and cosine are kept as doubles.
 #include "runtime/draw/ellipse.h"
 
 #include <cmath>

@@ -24,11 +24,12 @@ struct FloatPoint {
   float x, y;
 };
 
-// The two points of the statement after its defaults and relative forms are applied.
 struct LinePoints {
   FloatPoint first, second;
 };
 
+// The two points of the statement after its defaults and relative forms are applied; each
+// relative sum is rounded to single.
 LinePoints resolve_points(const rt::Page& page, float x1, float y1, float x2, float y2,
                           int32_t passed) {
   FloatPoint first{page.cursor_x, page.cursor_y};
@@ -74,7 +75,8 @@ void screen_line(float x1, float y1, float x2, float y2, int32_t colour, int32_t
   }
   page.cursor_x = points.second.x;
   page.cursor_y = points.second.y;
-  const uint32_t used = (passed & passed::kLineColour) ? static_cast<uint32_t>(colour) : page.foreground;
+  const uint32_t used =
+      (passed & passed::kLineColour) ? static_cast<uint32_t>(colour) : page.foreground;
   page.last_colour = used;
   rt::draw_segment(page, *first, *second, static_cast<uint8_t>(used & page.colour_mask),
                    (passed & passed::kLinePattern) ? pattern : kSolidPattern);

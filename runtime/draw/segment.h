@@ -9,7 +9,6 @@
 namespace rt {
 
 // Draws the part of the segment inside the page's view with the 16-bit pattern.
-void draw_segment(Page& page, PixelPoint first, PixelPoint second, uint8_t colour,
-                  int32_t pattern);
+void draw_segment(Page& page, PixelPoint first, PixelPoint second, uint8_t colour, int32_t pattern);
 
 }  // namespace rt

@@ -12,6 +12,7 @@ namespace rt {
 
 namespace {
 
+// Whether the point lies in the view, borders included.
 bool inside(PixelPoint p, const ViewRect& view) {
   return view.left <= p.x && p.x <= view.right && view.top <= p.y && p.y <= view.bottom;
 }
@@ -22,7 +23,8 @@ bool beyond_same_border(PixelPoint a, PixelPoint b, const ViewRect& view) {
          (a.y < view.top && b.y < view.top) || (a.y > view.bottom && b.y > view.bottom);
 }
 
-// numerator / divisor as a double; a zero divisor gives an infinity of the numerator's sign.
+// numerator / divisor, divided in extended precision and kept as a double; a zero divisor
+// gives an infinity of the numerator's sign.
 double ratio(int64_t numerator, int64_t divisor) {
   if (divisor == 0) return std::copysign(std::numeric_limits<double>::infinity(), numerator);
   return static_cast<double>(static_cast<long double>(numerator) / divisor);
@@ -34,6 +36,7 @@ struct Gradients {
   double gx, gy;
 };
 
+// The gradients from `from` toward `to`, the point outside first.
 Gradients gradients(PixelPoint from, PixelPoint to) {
   const int64_t run = int64_t{to.x} - from.x;
   const int64_t rise = int64_t{to.y} - from.y;
@@ -67,6 +70,7 @@ std::optional<PixelPoint> move_onto_border(PixelPoint p, Gradients g, const View
   return std::nullopt;
 }
 
+// The cut count of a move: the larger of its distances in x and in y.
 int64_t moved_distance(PixelPoint from, PixelPoint to) {
   return std::max(std::llabs(int64_t{to.x} - from.x), std::llabs(int64_t{to.y} - from.y));
 }

@@ -22,11 +22,11 @@ struct AxisSpan {
 // that the pattern allows.
 template <typename Put>
 void step_major(AxisSpan major, AxisSpan minor, uint32_t pattern, Put put) {
-  const int32_t count = major.length() + 1;
+  const int32_t span = major.length();
+  const int32_t count = span + 1;
   const int32_t step = major.direction();
   // A single point forms no slope.
-  const float slope =
-      major.length() == 0 ? 0.0f : static_cast<float>(double(minor.to - minor.from) / major.length());
+  const float slope = span == 0 ? 0.0f : static_cast<float>(double(minor.to - minor.from) / span);
   float a = static_cast<float>(minor.from);
   int32_t m = major.from;
   for (int32_t i = 0; i < count; ++i) {

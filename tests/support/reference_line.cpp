@@ -19,12 +19,15 @@ int64_t to_pixel(float v) {
 }
 
 // round(v) of a crossing: to single, then to the nearest whole number, ties to even.
-int64_t crossing_pixel(double v) { return static_cast<int64_t>(std::rint(static_cast<double>(static_cast<float>(v)))); }
+int64_t crossing_pixel(double v) {
+  return static_cast<int64_t>(std::rint(static_cast<double>(static_cast<float>(v))));
+}
 
 // Divides, with a zero divisor giving an infinity of the numerator's sign.
 double slope_of(int64_t numerator, int64_t divisor) {
-  if (divisor == 0) return numerator < 0 ? -std::numeric_limits<double>::infinity()
-                                         : std::numeric_limits<double>::infinity();
+  if (divisor == 0)
+    return numerator < 0 ? -std::numeric_limits<double>::infinity()
+                         : std::numeric_limits<double>::infinity();
   long double q = static_cast<long double>(numerator) / static_cast<long double>(divisor);
   return static_cast<double>(q);
 }
@@ -138,7 +141,9 @@ void draw_side(rt::Page& page, float x1, float y1, float x2, float y2, uint32_t 
   for (int64_t k = 0; k < (side.cut_count & 15); ++k) p = (p << 1) | (p >> 31);
   for (const Pixel& pixel : side.visited) {
     p = (p << 1) | (p >> 31);
-    if ((p & 1) == 1) page.pixels.at(size_t(pixel.y) * page.width + size_t(pixel.x)) = uint8_t(colour & page.colour_mask);
+    if ((p & 1) == 1)
+      page.pixels.at(size_t(pixel.y) * page.width + size_t(pixel.x)) =
+          uint8_t(colour & page.colour_mask);
   }
 }
 
