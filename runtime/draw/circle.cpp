@@ -15,8 +15,8 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// Largest magnitude of a centre pixel or radius: the walk's pixels stay signed 32-bit.
-constexpr long double kCoordinateLimit = 2147483647.0L;
+// Largest magnitude of a radius: the walk's pixels stay signed 32-bit.
+constexpr double kCoordinateLimit = 2147483647.0;
 // Largest radius in pixels. The walk takes about 1.6 steps per pixel of radius with no
 // statement boundary in between, so a larger circle would hold the program thread (and any
 // stop request) for seconds; this is 64 times the widest page.
@@ -34,23 +34,22 @@ bool angles_usable(double start, double end, int32_t passed) {
   return whole_start && whole_end;
 }
 
-// Whether a pixel coordinate or radius stays within signed 32 bits.
-bool within_limit(long double v) { return std::fabs(v) <= kCoordinateLimit; }
+// Whether a radius stays within signed 32 bits.
+bool within_limit(double v) { return std::fabs(v) <= kCoordinateLimit; }
 
 // The centre pixel and radii of the circle; empty when they have no signed 32-bit pixels or
 // the radius is beyond the limit.
 std::optional<rt::Ellipse> ellipse_of(double x, double y, double radius, double aspect) {
-  const long double cx = rt::round_half_away_extended(x);
-  const long double cy = rt::round_half_away_extended(y);
+  const auto cx = rt::round_half_away_pixel(x);
+  const auto cy = rt::round_half_away_pixel(y);
   const double r0 = std::fabs((x + radius) - x);
   double rx = r0;
   double ry = r0;
   if (aspect < 1) ry = r0 * aspect;
   if (aspect > 1) rx = r0 / aspect;
-  if (!within_limit(cx) || !within_limit(cy) || !(r0 <= kRadiusLimit) || !within_limit(rx) ||
-      !within_limit(ry))
+  if (!cx || !cy || !(r0 <= kRadiusLimit) || !within_limit(rx) || !within_limit(ry))
     return std::nullopt;
-  return rt::Ellipse{static_cast<int32_t>(cx), static_cast<int32_t>(cy), r0, rx, ry};
+  return rt::Ellipse{*cx, *cy, r0, rx, ry};
 }
 
 // The box around the unrounded centre lies wholly outside the view.

@@ -1,9 +1,10 @@
-// The arithmetic of the ellipse walk. Products and sums are formed in extended precision; the
-// direction, the angle step and its sine and cosine are kept as doubles.
+// The step count and the turn of the ellipse walk. The angle step is kept as a double and its
+// sine and cosine come from the library; for the step counts of small circles they are
+// looked up in a table filled once at start by the very same calls.
 #include "runtime/draw/ellipse.h"
 
+#include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace rt {
 
@@ -11,33 +12,32 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
+// Step counts with a ready turn: radii up to about 160 pixels.
+constexpr int64_t kTabledSteps = 256;
 
-}  // namespace
-
-Direction Turn::apply(Direction d) const {
-  const long double c = d.c;
-  const long double s = d.s;
-  return {static_cast<double>(c * cos_step + s * sin_step),
-          static_cast<double>(s * cos_step - c * sin_step)};
-}
-
-int64_t quarter_steps(double r0) {
-  return static_cast<int64_t>(static_cast<long double>(kTwoPi) * r0 / 4 + 0.5L);
-}
-
-Turn turn_for(int64_t steps) {
+// The turn for a step count, from the library.
+Turn computed_turn(int64_t steps) {
   const double delta = static_cast<double>(static_cast<long double>(kPi / 2) / steps);
   return {std::cos(delta), std::sin(delta)};
 }
 
-Offsets offsets_at(Direction d, const Ellipse& e) {
-  // The conversion to an integer truncates toward zero.
-  return {static_cast<int64_t>(static_cast<long double>(d.c) * e.rx + 0.5L),
-          static_cast<int64_t>(static_cast<long double>(d.s) * e.ry - 0.5L)};
+// Turns for 1 to kTabledSteps steps; entry 0 is unused.
+std::array<Turn, kTabledSteps + 1> turn_table() {
+  std::array<Turn, kTabledSteps + 1> table{};
+  for (int64_t steps = 1; steps <= kTabledSteps; ++steps) table[steps] = computed_turn(steps);
+  return table;
 }
 
-bool apart(Offsets a, Offsets b) {
-  return std::llabs(a.dx - b.dx) > 1 || std::llabs(a.dy - b.dy) > 1;
+const std::array<Turn, kTabledSteps + 1> kTurns = turn_table();
+
+}  // namespace
+
+int64_t quarter_steps(double r0) {
+  return truncate_extended(static_cast<long double>(kTwoPi) * r0 / 4 + 0.5L);
+}
+
+Turn turn_for(int64_t steps) {
+  return steps <= kTabledSteps ? kTurns[steps] : computed_turn(steps);
 }
 
 }  // namespace rt

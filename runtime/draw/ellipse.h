@@ -1,8 +1,12 @@
 // The walk of a whole circle or ellipse: one quarter stepped by a fixed angle, thinned so
-// that neighbouring plots stay apart, each plot mirrored into the four quarters.
+// that neighbouring plots stay apart, each plot mirrored into the four quarters. The step's
+// arithmetic is inline so that a small circle's walk compiles into its caller.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+
+#include "runtime/draw/rounding.h"
 
 namespace rt {
 
@@ -23,23 +27,36 @@ struct Direction {
   double c, s;
 };
 
-// The rotation by the angle step, its sine and cosine computed once per walk.
+// The rotation by the angle step.
 struct Turn {
   double cos_step, sin_step;
-  Direction apply(Direction d) const;
+  // The direction turned by minus the angle step, formed in extended precision.
+  Direction apply(Direction d) const {
+    const long double c = d.c;
+    const long double s = d.s;
+    return {static_cast<double>(c * cos_step + s * sin_step),
+            static_cast<double>(s * cos_step - c * sin_step)};
+  }
 };
 
 // Steps per quarter for the radius: 2π·r0/4 + 0.5 truncated.
 int64_t quarter_steps(double r0);
 
-// The turn by (π/2) / steps; steps must be at least 1.
+// The turn by (π/2) / steps, with the library's cosine and sine of that angle; steps must
+// be at least 1. The turns of small step counts come from a table made at start by the
+// same calls.
 Turn turn_for(int64_t steps);
 
 // The offsets of the direction on the ellipse, each product rounded half away from zero.
-Offsets offsets_at(Direction d, const Ellipse& e);
+inline Offsets offsets_at(Direction d, const Ellipse& e) {
+  return {truncate_extended(static_cast<long double>(d.c) * e.rx + 0.5L),
+          truncate_extended(static_cast<long double>(d.s) * e.ry - 0.5L)};
+}
 
 // Whether two offsets lie more than one pixel apart in x or in y.
-bool apart(Offsets a, Offsets b);
+inline bool apart(Offsets a, Offsets b) {
+  return std::llabs(a.dx - b.dx) > 1 || std::llabs(a.dy - b.dy) > 1;
+}
 
 // Calls plot(offsets) for the steps that survive the thinning, in order: step 0 at once,
 // a held step whenever the next one lands apart from the last plot, and the last held step.

@@ -1,6 +1,8 @@
 // The roundings that drawing uses: end points round to even, stepped pixels and circle
 // offsets round half away from zero. Both tie rules matter: 2.5 is column 2 as a line end
-// and column 3 as a circle centre.
+// and column 3 as a circle centre. None of them changes the rounding mode: an x87
+// conversion to an integer would switch the control word to truncation and back, which
+// costs far more than the arithmetic around it.
 #pragma once
 
 #include <cmath>
@@ -10,9 +12,15 @@
 namespace rt {
 
 // A single rounded to the nearest whole number, ties to even; empty when the result does
-// not fit a signed 32-bit coordinate (or the value is not finite).
+// not fit a signed 32-bit coordinate (or the value is not finite). Below 2^23 in magnitude,
+// adding and taking away 2^23 rounds to a whole number in the current (nearest) mode; from
+// there on every single is whole.
 inline std::optional<int32_t> round_to_even(float value) {
-  const float whole = std::nearbyint(value);
+  float whole = value;
+  if (std::fabs(value) < 0x1p23f) {
+    const float shifter = value < 0 ? -0x1p23f : 0x1p23f;
+    whole = (value + shifter) - shifter;
+  }
   if (!(whole >= -2147483648.0f && whole < 2147483648.0f)) return std::nullopt;
   return static_cast<int32_t>(whole);
 }
@@ -24,9 +32,29 @@ inline int32_t round_half_away(float value) {
   return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5);
 }
 
-// The same rounding in extended precision, for the circle's centre and offsets.
-inline long double round_half_away_extended(long double value) {
-  return std::trunc(value >= 0 ? value + 0.5L : value - 0.5L);
+// An extended value truncated toward zero. Below 2^53 the value rounded to a double lies
+// within one of the truncation, on the far side from zero at worst; the double's own
+// truncation is an SSE conversion. Larger values take the compiler's conversion.
+inline int64_t truncate_extended(long double value) {
+  if (!(std::fabs(value) < 0x1p53L)) return static_cast<int64_t>(value);
+  int64_t whole = static_cast<int64_t>(static_cast<double>(value));
+  if (value >= 0 && static_cast<long double>(whole) > value) --whole;
+  if (value < 0 && static_cast<long double>(whole) < value) ++whole;
+  return whole;
+}
+
+// A double rounded half away from zero, as the sum with ±0.5 formed in extended precision
+// and truncated; empty when the result lies beyond ±(2^31 - 1) or the value is not a number.
+// The whole part and the fraction of a double are both exact, so the fraction alone decides.
+inline std::optional<int32_t> round_half_away_pixel(double value) {
+  if (!(std::fabs(value) < 2147483648.0)) return std::nullopt;
+  const int64_t whole = static_cast<int64_t>(value);
+  const double fraction = value - static_cast<double>(whole);
+  int64_t rounded = whole;
+  if (fraction >= 0.5) ++rounded;
+  if (fraction <= -0.5) --rounded;
+  if (rounded > 2147483647 || rounded < -2147483647) return std::nullopt;
+  return static_cast<int32_t>(rounded);
 }
 
 }  // namespace rt

@@ -1,5 +1,8 @@
 // Stepping a clipped segment pixel by pixel along its major axis, with a single-precision
 // accumulator for the minor coordinate, and the line pattern that picks the pixels written.
+// Two forms visit exactly the same pixels: the exact form adds the slope to a float at every
+// pixel, as the stepping rule reads; the fast form takes the accumulator's closed form
+// (accumulator_run.h) wherever it holds and exact float steps where it breaks.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +11,9 @@
 
 namespace rt {
 
+// The pattern word of the solid pattern: every visited pixel is written.
+inline constexpr uint32_t kSolidPatternWord = 0xFFFFFFFF;
+
 // The 32-bit pattern word: the 16-bit pattern twice, rotated left by the cut count mod 16.
 uint32_t pattern_word(int32_t pattern, int64_t cut_count);
 
@@ -15,5 +21,9 @@ uint32_t pattern_word(int32_t pattern, int64_t cut_count);
 // rotating the pattern word before each and storing the colour byte where its low bit is 1.
 void step_segment(Page& page, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour,
                   uint32_t pattern_word);
+
+// The same pixels stepped with the float accumulator at every pixel.
+void step_segment_exact(Page& page, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                        uint8_t colour, uint32_t pattern_word);
 
 }  // namespace rt
