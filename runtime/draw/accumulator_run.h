@@ -4,9 +4,18 @@
 // A run is a stretch of steps for which that holds; the places where it breaks (a binade
 // boundary, a value at or below zero, a tie to even that is not yet settled) are left to
 // exact float steps.
+// In numbers: a positive normal float a is A * 2^-shift with A in [2^23, 2^24); adding the
+// slope s rounds a + s to a multiple of 2^-shift as long as the exact sum stays in
+// [2^23, 2^24) units, so every such step adds round(s * 2^shift) units, ties going to the
+// even result. All arithmetic here is on integers, exactly. Inline: a side takes two or
+// three runs, and the run's fields should stay in registers.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+
+#include "runtime/draw/quotient.h"
 
 namespace rt {
 
@@ -20,10 +29,112 @@ struct AccumulatorRun {
   int shift;          // 1 to 40: units of 2^-shift
 };
 
+namespace accumulator_detail {
+
+constexpr int64_t kBinadeLow = int64_t{1} << 23;  // smallest mantissa of the binade
+// Accumulator values handled in closed form: 2^-17 <= a < 2^23, that is, units of 2^-40
+// to 2^-1. Below, the value is close enough to zero to leave it to exact steps; above,
+// there is no half pixel in the units.
+constexpr int kMinShift = 1;
+constexpr int kMaxShift = 40;
+// A slope finer than 2^-38 units adds less than 2^-14 units: nothing, except across the
+// bottom of the binade.
+constexpr int kMaxSlopeShift = 38;
+
+// A float as a whole number times a power of two.
+struct Scaled {
+  int64_t mantissa;  // signed; for a normal value 2^23 <= |mantissa| < 2^24
+  int exponent;
+};
+
+// Splits a finite float into mantissa and exponent, subnormals and zero included.
+inline Scaled split(float v) {
+  const uint32_t bits = std::bit_cast<uint32_t>(v);
+  const int biased = static_cast<int>(bits >> 23 & 0xFF);
+  int64_t mantissa = bits & 0x7FFFFF;
+  int exponent = -149;
+  if (biased != 0) {
+    mantissa |= kBinadeLow;
+    exponent = biased - 150;
+  }
+  return {(bits >> 31) ? -mantissa : mantissa, exponent};
+}
+
+// 2^-shift as a float, for 0 <= shift <= 126.
+inline float power_of_half(int shift) { return std::bit_cast<float>(static_cast<uint32_t>(127 - shift) << 23); }
+
+// The units added per step when the slope is `slope` units of 2^-fraction_bits, or nothing
+// when the step depends on the parity of `units` (a tie met at an odd value).
+struct Increment {
+  bool known;
+  int64_t units;
+};
+
+inline Increment rounded_increment(int64_t slope, int fraction_bits, int64_t units) {
+  const int64_t below = slope >> fraction_bits;  // arithmetic shift: rounds toward minus infinity
+  const int64_t rest = slope - (below << fraction_bits);
+  const int64_t half = int64_t{1} << (fraction_bits - 1);
+  if (rest != half) return {true, rest > half ? below + 1 : below};
+  // A tie rounds to the even sum; from an even value that is the even neighbour of the slope.
+  if (units % 2 != 0) return {false, 0};
+  return {true, below % 2 == 0 ? below : below + 1};
+}
+
+// How many steps from `units` (scaled by 2^fraction_bits, slope added) keep every exact sum
+// inside the binade, for an increment of `increment` units per step.
+inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bits, int64_t increment,
+                            int64_t limit) {
+  const int64_t low = kBinadeLow << fraction_bits;
+  const int64_t high = low << 1;
+  const int64_t sum = (units << fraction_bits) + slope;
+  if (sum < low || sum >= high) return 0;
+  if (increment == 0) return limit;
+  const int64_t per_step = (increment > 0 ? increment : -increment) << fraction_bits;
+  const int64_t room = increment > 0 ? high - sum : sum - low;
+  const int64_t steps =
+      increment > 0 ? ceil_quotient(room, per_step) : floor_quotient(room, per_step) + 1;
+  return std::min(steps, limit);
+}
+
+}  // namespace accumulator_detail
+
 // The longest run, of at most `limit` steps, from the accumulator value `a` with the slope.
-AccumulatorRun accumulator_run(float a, float slope, int64_t limit);
+inline AccumulatorRun accumulator_run(float a, float slope, int64_t limit) {
+  using namespace accumulator_detail;
+  const AccumulatorRun none{0, 0, 0, 0};
+  if (!(a > 0.0f) || limit <= 0) return none;
+  const Scaled value = split(a);
+  const int shift = -value.exponent;
+  if (value.mantissa < kBinadeLow || shift < kMinShift || shift > kMaxShift) return none;
+  const int64_t units = value.mantissa;
+  const Scaled s = split(slope);
+  const int fraction_bits = value.exponent - s.exponent;
+  int64_t steps = 0;
+  int64_t increment = 0;
+  if (s.mantissa == 0) {
+    steps = limit;
+  } else if (fraction_bits <= 0) {
+    return none;  // a slope of at least a whole binade's width leaves it at once
+  } else if (fraction_bits > kMaxSlopeShift) {
+    // Less than half a unit: the sum rounds back to the value, unless it dips below the
+    // bottom of the binade, where the units are finer.
+    if (units == kBinadeLow && s.mantissa < 0) return none;
+    steps = limit;
+  } else {
+    const Increment inc = rounded_increment(s.mantissa, fraction_bits, units);
+    if (!inc.known) return none;
+    increment = inc.units;
+    steps = steps_inside_binade(units, s.mantissa, fraction_bits, increment, limit);
+  }
+  if (steps == 0) return none;
+  return {steps, units + (int64_t{1} << (shift - 1)), increment, shift};
+}
 
 // The accumulator's value after the run's steps, exactly as the float additions leave it.
-float accumulator_after(const AccumulatorRun& run);
+inline float accumulator_after(const AccumulatorRun& run) {
+  using namespace accumulator_detail;
+  const int64_t units = run.start - (int64_t{1} << (run.shift - 1)) + run.steps * run.increment;
+  return static_cast<float>(units) * power_of_half(run.shift);
+}
 
 }  // namespace rt

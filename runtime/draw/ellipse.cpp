@@ -32,9 +32,8 @@ const std::array<Turn, kTabledSteps + 1> kTurns = turn_table();
 
 }  // namespace
 
-int64_t quarter_steps(double r0) {
-  return truncate_extended(static_cast<long double>(kTwoPi) * r0 / 4 + 0.5L);
-}
+// 2π·r0 / 4 in extended precision is (2π / 4)·r0: scaling by a power of two is exact.
+int64_t quarter_steps(double r0) { return truncate_product_plus(kTwoPi / 4, r0, 0.5); }
 
 Turn turn_for(int64_t steps) {
   return steps <= kTabledSteps ? kTurns[steps] : computed_turn(steps);

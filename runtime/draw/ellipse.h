@@ -49,8 +49,7 @@ Turn turn_for(int64_t steps);
 
 // The offsets of the direction on the ellipse, each product rounded half away from zero.
 inline Offsets offsets_at(Direction d, const Ellipse& e) {
-  return {truncate_extended(static_cast<long double>(d.c) * e.rx + 0.5L),
-          truncate_extended(static_cast<long double>(d.s) * e.ry - 0.5L)};
+  return {truncate_product_plus(d.c, e.rx, 0.5), truncate_product_plus(d.s, e.ry, -0.5)};
 }
 
 // Whether two offsets lie more than one pixel apart in x or in y.

@@ -43,8 +43,9 @@ LinePoints resolve_points(const rt::Page& page, float x1, float y1, float x2, fl
   return {first, second};
 }
 
-// The pixel of a point; empty when a coordinate has no signed 32-bit pixel.
-std::optional<rt::PixelPoint> pixel_of(FloatPoint p) {
+// The pixel of a point; empty when a coordinate has no signed 32-bit pixel. Inlined, so that
+// the two roundings stay in registers.
+[[gnu::always_inline]] inline std::optional<rt::PixelPoint> pixel_of(FloatPoint p) {
   const auto x = rt::round_to_even(p.x);
   const auto y = rt::round_to_even(p.y);
   if (!x || !y) return std::nullopt;

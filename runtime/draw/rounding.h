@@ -9,20 +9,17 @@
 #include <cstdint>
 #include <optional>
 
+#include <xmmintrin.h>
+
 namespace rt {
 
 // A single rounded to the nearest whole number, ties to even; empty when the result does
-// not fit a signed 32-bit coordinate (or the value is not finite). Below 2^23 in magnitude,
-// adding and taking away 2^23 rounds to a whole number in the current (nearest) mode; from
-// there on every single is whole.
+// not fit a signed 32-bit coordinate (or the value is not finite). The SSE conversion rounds
+// in the current mode, which is to nearest, as the library's nearbyint does; every single
+// in range converts without overflow.
 inline std::optional<int32_t> round_to_even(float value) {
-  float whole = value;
-  if (std::fabs(value) < 0x1p23f) {
-    const float shifter = value < 0 ? -0x1p23f : 0x1p23f;
-    whole = (value + shifter) - shifter;
-  }
-  if (!(whole >= -2147483648.0f && whole < 2147483648.0f)) return std::nullopt;
-  return static_cast<int32_t>(whole);
+  if (!(value >= -2147483648.0f && value < 2147483648.0f)) return std::nullopt;
+  return _mm_cvtss_si32(_mm_set_ss(value));
 }
 
 // An accumulator value rounded half away from zero. The sum with 0.5 is formed in double,
@@ -41,6 +38,20 @@ inline int64_t truncate_extended(long double value) {
   if (value >= 0 && static_cast<long double>(whole) > value) --whole;
   if (value < 0 && static_cast<long double>(whole) < value) ++whole;
   return whole;
+}
+
+// factor * value + addend, formed in extended precision and truncated toward zero. The same
+// sum formed in doubles lies within margin = 2^-51 (|sum| + |addend|) of the exact value, and
+// so does the extended one; when no whole number other than zero lies in that reach, both
+// truncate alike and the doubles give the answer. Otherwise the extended sum is formed.
+inline int64_t truncate_product_plus(double factor, double value, double addend) {
+  const double sum = factor * value + addend;
+  const double margin = (std::fabs(sum) + std::fabs(addend)) * 0x1p-51 + 0x1p-1000;
+  if (std::fabs(sum) < 0x1p52) {
+    const int64_t low = static_cast<int64_t>(sum - margin);
+    if (low == static_cast<int64_t>(sum + margin)) return low;
+  }
+  return truncate_extended(static_cast<long double>(factor) * value + addend);
 }
 
 // A double rounded half away from zero, as the sum with ±0.5 formed in extended precision

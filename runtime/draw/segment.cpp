@@ -22,6 +22,10 @@ bool view_on_page(const Page& page) {
 void draw_segment(Page& page, PixelPoint first, PixelPoint second, uint8_t colour,
                   int32_t pattern) {
   assert(view_on_page(page));
+  if (inside_view(first, page.view) && inside_view(second, page.view)) {
+    step_segment(page, first.x, first.y, second.x, second.y, colour, pattern_word(pattern, 0));
+    return;
+  }
   const auto clipped = clip_segment(first, second, page.view);
   if (!clipped) return;
   step_segment(page, clipped->first.x, clipped->first.y, clipped->second.x, clipped->second.y,

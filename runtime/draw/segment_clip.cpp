@@ -12,11 +12,6 @@ namespace rt {
 
 namespace {
 
-// Whether the point lies in the view, borders included.
-bool inside(PixelPoint p, const ViewRect& view) {
-  return view.left <= p.x && p.x <= view.right && view.top <= p.y && p.y <= view.bottom;
-}
-
 // Both points beyond the same border: the segment cannot reach the view.
 bool beyond_same_border(PixelPoint a, PixelPoint b, const ViewRect& view) {
   return (a.x < view.left && b.x < view.left) || (a.x > view.right && b.x > view.right) ||
@@ -80,14 +75,14 @@ int64_t moved_distance(PixelPoint from, PixelPoint to) {
 std::optional<ClippedSegment> clip_segment(PixelPoint first, PixelPoint second,
                                            const ViewRect& view) {
   ClippedSegment segment{first, second, 0};
-  if (!inside(first, view)) {
+  if (!inside_view(first, view)) {
     if (first == second || beyond_same_border(first, second, view)) return std::nullopt;
     const auto moved = move_onto_border(first, gradients(first, second), view);
     if (!moved) return std::nullopt;
     segment.first = *moved;
     segment.cut_count = moved_distance(first, *moved);
   }
-  if (!inside(second, view)) {
+  if (!inside_view(second, view)) {
     const auto moved = move_onto_border(second, gradients(second, segment.first), view);
     if (!moved) return std::nullopt;
     segment.second = *moved;

@@ -20,6 +20,11 @@ struct ClippedSegment {
   int64_t cut_count;         // the larger of the first point's moves in x and in y
 };
 
+// Whether the point lies in the view, borders included.
+inline bool inside_view(PixelPoint p, const ViewRect& view) {
+  return view.left <= p.x && p.x <= view.right && view.top <= p.y && p.y <= view.bottom;
+}
+
 // The part of the segment inside the view, or nothing when none of it is drawn.
 std::optional<ClippedSegment> clip_segment(PixelPoint first, PixelPoint second,
                                            const ViewRect& view);
