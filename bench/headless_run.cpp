@@ -1,7 +1,7 @@
 // Runs the main routine with no window, from its set-up to the key wait's label line, and
 // prints what the measured part (lines 3 to 45) leaves behind: the time it took, the
-// printed result, and the page, cells, cursors and generator state, one "name value" line
-// each. The whole-run benchmark starts this program once built with the runtime's
+// printed result, and the page (as the end time is read), cells, cursors and generator
+// state, one "name value" line each. The whole-run benchmark starts this program once built with the runtime's
 // operations and once with the straightforward forms, and compares the two reports.
 #include <chrono>
 #include <cstdint>
@@ -29,6 +29,9 @@ constexpr uint32_t kTimeOfDayAtBase = 36'000'000;
 
 int clock_reads = 0;
 std::chrono::steady_clock::time_point measured_start, measured_end;
+uint64_t page_at_end_time = 0;
+
+uint64_t hash_bytes(const void* data, size_t size, uint64_t hash = 14695981039346656037ull);
 
 // The process clock; its second reading is line 45's end time, after which every boundary
 // is watched.
@@ -38,6 +41,9 @@ uint32_t clock_that_arms_at_the_end() {
     measured_start = std::chrono::steady_clock::now();
   } else {
     measured_end = std::chrono::steady_clock::now();
+    // The page as the measured part leaves it, before the result line is printed on it.
+    const rt::Page& page = *rt::TheScreen.write_page;
+    page_at_end_time = hash_bytes(page.pixels.data(), page.pixels.size());
     EventPending = 1;
   }
   return now;
@@ -50,7 +56,7 @@ void stop_at_the_key_wait(int32_t line) {
 }
 
 // FNV-1a over a byte range.
-uint64_t hash_bytes(const void* data, size_t size, uint64_t hash = 14695981039346656037ull) {
+uint64_t hash_bytes(const void* data, size_t size, uint64_t hash) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
   return hash;
@@ -72,7 +78,10 @@ void report() {
   std::printf("seconds %.3f\n", seconds);
   report_single("result", static_cast<float>(static_cast<long double>(end) - start));
   std::printf("page_mode %d\n", page.mode);
-  std::printf("page_hash %016llx\n",
+  std::printf("page_hash_at_end_time %016llx\n",
+              static_cast<unsigned long long>(page_at_end_time));
+  // The final page holds the result line, whose figure is the run's own time.
+  std::printf("final_page_hash %016llx\n",
               static_cast<unsigned long long>(hash_bytes(page.pixels.data(), page.pixels.size())));
   for (int c = driver::kOuterCounter; c < driver::kEndTime; ++c) {
     char name[16];

@@ -30,11 +30,12 @@ Report run_headless(const char* program) {
   return report;
 }
 
-// The names whose values differ between the two reports, times aside.
+// The names whose values differ between the two reports, aside from the times and the final
+// page, on which the result line shows the time.
 std::string differences(const Report& fast, const Report& straightforward) {
   std::string names;
   for (const auto& [name, value] : straightforward) {
-    if (name == "seconds" || name == "result") continue;
+    if (name == "seconds" || name == "result" || name == "final_page_hash") continue;
     const auto found = fast.find(name);
     if (found == fast.end() || found->second != value) names += " " + name;
   }
@@ -73,7 +74,7 @@ void BM_WholeRun(benchmark::State& state) {
       return;
     }
     std::printf("page %s, cells, cursors and generator state identical\n",
-                fast.at("page_hash").c_str());
+                fast.at("page_hash_at_end_time").c_str());
   }
 }
 

@@ -27,6 +27,7 @@ struct AccumulatorRun {
   int64_t start;      // the accumulator in units of 2^-shift, plus a half pixel
   int64_t increment;  // per step, in the same units
   int shift;          // 1 to 40: units of 2^-shift
+  double inverse_rise;  // 1 / |increment| rounded to double; 0 when the increment is 0
 };
 
 namespace accumulator_detail {
@@ -82,8 +83,8 @@ inline Increment rounded_increment(int64_t slope, int fraction_bits, int64_t uni
 
 // How many steps from `units` (scaled by 2^fraction_bits, slope added) keep every exact sum
 // inside the binade, for an increment of `increment` units per step.
-inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bits, int64_t increment,
-                            int64_t limit) {
+inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bits,
+                                   int64_t increment, double inverse_rise, int64_t limit) {
   const int64_t low = kBinadeLow << fraction_bits;
   const int64_t high = low << 1;
   const int64_t sum = (units << fraction_bits) + slope;
@@ -91,17 +92,18 @@ inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bi
   if (increment == 0) return limit;
   const int64_t per_step = (increment > 0 ? increment : -increment) << fraction_bits;
   const int64_t room = increment > 0 ? high - sum : sum - low;
-  const int64_t steps =
-      increment > 0 ? ceil_quotient(room, per_step) : floor_quotient(room, per_step) + 1;
+  const double inverse = inverse_rise * power_of_two(-fraction_bits);
+  const int64_t steps = increment > 0 ? ceil_quotient(room, per_step, inverse)
+                                      : floor_quotient(room, per_step, inverse) + 1;
   return std::min(steps, limit);
 }
 
 }  // namespace accumulator_detail
 
 // The longest run, of at most `limit` steps, from the accumulator value `a` with the slope.
-inline AccumulatorRun accumulator_run(float a, float slope, int64_t limit) {
+[[gnu::always_inline]] inline AccumulatorRun accumulator_run(float a, float slope, int64_t limit) {
   using namespace accumulator_detail;
-  const AccumulatorRun none{0, 0, 0, 0};
+  const AccumulatorRun none{0, 0, 0, 0, 0};
   if (!(a > 0.0f) || limit <= 0) return none;
   const Scaled value = split(a);
   const int shift = -value.exponent;
@@ -111,6 +113,7 @@ inline AccumulatorRun accumulator_run(float a, float slope, int64_t limit) {
   const int fraction_bits = value.exponent - s.exponent;
   int64_t steps = 0;
   int64_t increment = 0;
+  double inverse_rise = 0;
   if (s.mantissa == 0) {
     steps = limit;
   } else if (fraction_bits <= 0) {
@@ -124,10 +127,11 @@ inline AccumulatorRun accumulator_run(float a, float slope, int64_t limit) {
     const Increment inc = rounded_increment(s.mantissa, fraction_bits, units);
     if (!inc.known) return none;
     increment = inc.units;
-    steps = steps_inside_binade(units, s.mantissa, fraction_bits, increment, limit);
+    if (increment != 0) inverse_rise = 1.0 / static_cast<double>(increment < 0 ? -increment : increment);
+    steps = steps_inside_binade(units, s.mantissa, fraction_bits, increment, inverse_rise, limit);
   }
   if (steps == 0) return none;
-  return {steps, units + (int64_t{1} << (shift - 1)), increment, shift};
+  return {steps, units + (int64_t{1} << (shift - 1)), increment, shift, inverse_rise};
 }
 
 // The accumulator's value after the run's steps, exactly as the float additions leave it.

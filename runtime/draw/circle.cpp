@@ -90,7 +90,7 @@ bool box_outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e
   page.last_colour = used;
   const uint8_t byte = static_cast<uint8_t>(used & page.colour_mask);
   const rt::ViewRect& view = page.view;
-  rt::trace_ellipse(*ellipse, [&](int64_t px, int64_t py) {
+  rt::trace_ellipse(*ellipse, [&](int64_t px, int64_t py) __attribute__((always_inline)) {
     if (px < view.left || px > view.right || py < view.top || py > view.bottom) return;
     page.pixels[static_cast<size_t>(py) * page.width + static_cast<size_t>(px)] = byte;
   });

@@ -60,7 +60,7 @@ inline bool apart(Offsets a, Offsets b) {
 // Calls plot(offsets) for the steps that survive the thinning, in order: step 0 at once,
 // a held step whenever the next one lands apart from the last plot, and the last held step.
 template <typename Plot>
-void walk_quarter(const Ellipse& e, Plot plot) {
+[[gnu::always_inline]] inline void walk_quarter(const Ellipse& e, Plot plot) {
   const int64_t steps = quarter_steps(e.r0);
   Direction d{1.0, 0.0};
   Offsets last = offsets_at(d, e);
@@ -82,11 +82,13 @@ void walk_quarter(const Ellipse& e, Plot plot) {
 }
 
 // Calls attempt(x, y) for the four mirrored pixels of every plotted step, in write order.
+// Everything is inlined into the caller: a small circle's whole walk then runs in one
+// frame, without calls that save and restore registers at every plot.
 template <typename Attempt>
-void trace_ellipse(const Ellipse& e, Attempt attempt) {
+[[gnu::always_inline]] inline void trace_ellipse(const Ellipse& e, Attempt attempt) {
   const int64_t cx = e.cx;
   const int64_t cy = e.cy;
-  walk_quarter(e, [&](Offsets o) {
+  walk_quarter(e, [&](Offsets o) __attribute__((always_inline)) {
     attempt(cx + o.dx, cy + o.dy);
     attempt(cx - o.dx, cy + o.dy);
     attempt(cx - o.dx, cy - o.dy);

@@ -54,8 +54,10 @@ LinePoints resolve_points(const rt::Page& page, float x1, float y1, float x2, fl
 
 }  // namespace
 
-void screen_line(float x1, float y1, float x2, float y2, int32_t colour, int32_t box_mode,
-                 int32_t pattern, int32_t passed) {
+// Flattened: the segment's clipping and stepping inline into the statement's call, one frame
+// instead of three, so the registers are saved once per side.
+[[gnu::flatten]] void screen_line(float x1, float y1, float x2, float y2, int32_t colour,
+                                  int32_t box_mode, int32_t pattern, int32_t passed) {
   if (PendingError.load(std::memory_order_relaxed) != 0) return;
   rt::Page& page = *rt::TheScreen.write_page;
   if (page.text_page || box_mode == kBoxOutline || box_mode == kBoxFilled) {

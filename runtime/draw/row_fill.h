@@ -1,38 +1,59 @@
-// Writing a run of neighbouring pixels of one row with as few stores as the length allows:
-// two overlapping stores of 2, 4 or 8 bytes, or 8-byte stores and an overlapping last one.
-// Every byte of the run is written, none outside it.
+// Writing runs of neighbouring pixels of one row with as few stores as the length allows:
+// two stores of N bytes, at the run's first and last N bytes, cover any length from N to 2N.
+// Every byte of the run is written, none outside it. Stores, not arithmetic, bound how fast a
+// side is drawn, so a row of a side along x costs two stores instead of one per pixel.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace rt {
 
-// Stores `bytes` copies of the colour (taken from a word that holds it in every byte).
-template <size_t Bytes>
-inline void store_copies(uint8_t* at, uint64_t colours) {
-  std::memcpy(at, &colours, Bytes);
-}
+// The colour byte repeated for stores of every width.
+struct RowColours {
+  explicit RowColours(uint8_t colour)
+      : word(colour * 0x0101010101010101ull), wide(_mm_set1_epi8(static_cast<char>(colour))) {}
+  uint64_t word;
+  __m128i wide;
+};
 
-// Sets `count` bytes from `first` on, count >= 1, to the colour repeated in `colours`.
-inline void fill_row_run(uint8_t* first, size_t count, uint64_t colours) {
-  if (count >= 8) {
-    uint8_t* const last = first + count - 8;
-    for (uint8_t* at = first; at < last; at += 8) store_copies<8>(at, colours);
-    store_copies<8>(last, colours);
-  } else if (count >= 4) {
-    store_copies<4>(first, colours);
-    store_copies<4>(first + count - 4, colours);
-  } else if (count >= 2) {
-    store_copies<2>(first, colours);
-    store_copies<2>(first + count - 2, colours);
+// Stores N copies of the colour from `at` on.
+template <size_t N>
+inline void store_copies(uint8_t* at, const RowColours& colours) {
+  if constexpr (N == 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), colours.wide);
   } else {
-    *first = static_cast<uint8_t>(colours);
+    std::memcpy(at, &colours.word, N);
   }
 }
 
-// The colour byte in every byte of a word.
-inline uint64_t colour_word(uint8_t colour) { return colour * 0x0101010101010101ull; }
+// Sets count bytes from `first` on, N <= count <= 2N, with two stores.
+template <size_t N>
+inline void fill_between(uint8_t* first, size_t count, const RowColours& colours) {
+  store_copies<N>(first, colours);
+  store_copies<N>(first + count - N, colours);
+}
+
+// Sets count >= 1 bytes from `first` on.
+inline void fill_row_run(uint8_t* first, size_t count, const RowColours& colours) {
+  if (count >= 32) {
+    uint8_t* const last = first + count - 16;
+    for (uint8_t* at = first; at < last; at += 16) store_copies<16>(at, colours);
+    store_copies<16>(last, colours);
+  } else if (count >= 16) {
+    fill_between<16>(first, count, colours);
+  } else if (count >= 8) {
+    fill_between<8>(first, count, colours);
+  } else if (count >= 4) {
+    fill_between<4>(first, count, colours);
+  } else if (count >= 2) {
+    fill_between<2>(first, count, colours);
+  } else {
+    fill_between<1>(first, count, colours);
+  }
+}
 
 }  // namespace rt

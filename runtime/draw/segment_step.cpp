@@ -19,7 +19,7 @@ namespace {
 // Walks `count` accumulator values from a: run(j, r) takes the closed-form run starting at
 // pixel j, exact(j, minor) one pixel whose accumulator steps as a float.
 template <typename Run, typename Exact>
-void walk_accumulator(float a, float slope, int64_t count, Run run, Exact exact) {
+[[gnu::always_inline]] inline void walk_accumulator(float a, float slope, int64_t count, Run run, Exact exact) {
   int64_t j = 0;
   while (j < count) {
     const AccumulatorRun r = accumulator_run(a, slope, count - j);
@@ -35,34 +35,104 @@ void walk_accumulator(float a, float slope, int64_t count, Run run, Exact exact)
   }
 }
 
-// Pixels of a run along x, written a row at a time. With W = 2^shift units to a row, the
-// accumulator moves |increment| units per column, so after the first row every row holds
-// W / |increment| columns or one more, by the remainder carried from row to row. A falling
-// accumulator is counted from the top of its row, which makes the same carry rising.
-void put_run_along_x(uint8_t* first, ptrdiff_t step, ptrdiff_t width, const AccumulatorRun& r,
+// The rows of a run along x, as the accumulator crosses them. With W = 2^shift units to a
+// row and the accumulator moving `rise` units per column, every row after the first holds
+// per_row = W / rise columns, or one more when the place left in the row before it is below
+// carry = W mod rise. A falling accumulator counts its place from the top of its row, which
+// makes its rows follow the same rule. Rows are visited in order, columns in stepping order.
+struct RowWalk {
+  uint8_t* row;         // the row's pixel in the run's current column
+  ptrdiff_t step;       // +1 or -1: the direction of the columns
+  ptrdiff_t row_step;   // to the next row, up or down
+  int64_t left;         // pixels still to write
+  int64_t place;        // units already used of the next row
+  int64_t rise, per_row, carry;
+
+  // Writes `count` pixels of the current row (at most those left) and moves to the next row.
+  template <typename Fill>
+  void put_row(int64_t count, Fill fill) {
+    const int64_t n = count < left ? count : left;
+    fill(step > 0 ? row : row - (n - 1), static_cast<size_t>(n));
+    left -= n;
+    row += step * n + row_step;
+  }
+
+  // The length of the next whole row.
+  int64_t next_count() {
+    const bool longer = place < carry;
+    place += longer ? rise - carry : -carry;
+    return per_row + (longer ? 1 : 0);
+  }
+
+  // Rows while more than two rows' worth is left, each written by fill_between<N>: every
+  // such row's length lies from per_row to per_row + 1, within N to 2N. The walk's fields
+  // are copied into locals, where the compiler keeps them in registers across the stores.
+  template <size_t N, int Step>
+  void put_middle_rows(const RowColours& colours) {
+    uint8_t* at = row;
+    int64_t remaining = left, used = place;
+    const int64_t stop = 2 * (per_row + 1), up = rise - carry, down = -carry;
+    const int64_t shortest = per_row, rest = carry;
+    const ptrdiff_t next_row = row_step;
+    while (remaining > stop) {
+      const bool longer = used < rest;
+      const int64_t n = shortest + (longer ? 1 : 0);
+      used += longer ? up : down;
+      uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
+      fill_between<N>(lowest, static_cast<size_t>(n), colours);
+      remaining -= n;
+      at += (Step > 0 ? n : -n) + next_row;
+    }
+    row = at;
+    left = remaining;
+    place = used;
+  }
+
+  // The middle rows for the run's row length and direction.
+  template <size_t N>
+  void put_middle_rows_of(const RowColours& colours) {
+    if (step > 0) {
+      put_middle_rows<N, 1>(colours);
+    } else {
+      put_middle_rows<N, -1>(colours);
+    }
+  }
+};
+
+// Pixels of a run along x, written a row at a time.
+[[gnu::always_inline]] inline void put_run_along_x(uint8_t* first, ptrdiff_t step, ptrdiff_t width, const AccumulatorRun& r,
                      uint8_t colour) {
-  const uint64_t colours = colour_word(colour);
+  const RowColours colours(colour);
+  const auto any_length = [&](uint8_t* at, size_t n) { fill_row_run(at, n, colours); };
   const int64_t row_units = int64_t{1} << r.shift;
   const int64_t rise = r.increment < 0 ? -r.increment : r.increment;
-  const ptrdiff_t row_step = r.increment < 0 ? -width : width;
-  int64_t left = r.steps;
-  uint8_t* row = first + (r.start >> r.shift) * width;
-  // Place within the row, counted in the accumulator's direction.
-  int64_t place = r.start & (row_units - 1);
-  if (r.increment < 0) place = row_units - 1 - place;
-  int64_t count = rise == 0 ? left : ceil_quotient(row_units - place, rise);
-  const int64_t per_row = rise == 0 ? 0 : floor_quotient(row_units, rise);
-  const int64_t carry = row_units - per_row * rise;
-  place += count * rise - row_units;
-  for (;;) {
-    const int64_t n = count < left ? count : left;
-    fill_row_run(step > 0 ? row : row - (n - 1), static_cast<size_t>(n), colours);
-    left -= n;
-    if (left == 0) return;
-    row += step * n + row_step;
-    count = per_row + (place < carry ? 1 : 0);
-    place += count * rise - row_units;
+  RowWalk walk{first + (r.start >> r.shift) * width,
+               step,
+               r.increment < 0 ? -width : width,
+               r.steps,
+               r.start & (row_units - 1),
+               rise,
+               0,
+               0};
+  if (rise == 0) {
+    walk.put_row(walk.left, any_length);
+    return;
   }
+  if (r.increment < 0) walk.place = row_units - 1 - walk.place;
+  const int64_t count = ceil_quotient(row_units - walk.place, rise, r.inverse_rise);
+  walk.place += count * rise - row_units;
+  walk.per_row = floor_quotient(row_units, rise, r.inverse_rise);
+  walk.carry = row_units - walk.per_row * rise;
+  walk.put_row(count, any_length);
+  switch (walk.per_row < 32 ? std::bit_width(static_cast<uint64_t>(walk.per_row)) : 0) {
+    case 1: walk.put_middle_rows_of<1>(colours); break;
+    case 2: walk.put_middle_rows_of<2>(colours); break;
+    case 3: walk.put_middle_rows_of<4>(colours); break;
+    case 4: walk.put_middle_rows_of<8>(colours); break;
+    case 5: walk.put_middle_rows_of<16>(colours); break;
+    default: break;
+  }
+  while (walk.left > 0) walk.put_row(walk.next_count(), any_length);
 }
 
 // Pixels of a run along y: each step moves one row, the column is the accumulator's.
