@@ -111,10 +111,9 @@ TEST(DrawingRoundings, EndPointRoundingMatchesTheLibraryForEverySampledSingle) {
                                   : (static_cast<int>(bits(generator) % 4000) - 2000) / 4.0f;
     const float whole = std::nearbyint(v);
     const bool fits = whole >= -2147483648.0f && whole < 2147483648.0f;
-    const auto rounded = rt::round_to_even(v);
-    ASSERT_EQ(rounded.has_value(), fits) << v;
+    ASSERT_EQ(rt::has_pixel(v), fits) << v;
     if (fits) {
-      ASSERT_EQ(*rounded, static_cast<int32_t>(whole)) << v;
+      ASSERT_EQ(rt::round_to_even(v), static_cast<int32_t>(whole)) << v;
     }
   }
 }

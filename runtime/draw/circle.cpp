@@ -52,19 +52,31 @@ std::optional<rt::Ellipse> ellipse_of(double x, double y, double radius, double 
   return rt::Ellipse{*cx, *cy, r0, rx, ry};
 }
 
-// The box around the unrounded centre lies wholly outside the view.
+// Whether x + r + half, formed in extended precision, lies below the border. The same sum in
+// doubles is within 2^-52 (|x| + |r| + 1) of the exact one, as is the extended sum; beyond
+// twice that from the border the doubles decide, nearer it the extended sum is formed.
+bool below_border(double x, double r, double half, int32_t border) {
+  // Near the border the difference is exact; far from it, its sign is.
+  const double beyond = (x + r + half) - border;
+  const double margin = (std::fabs(x) + std::fabs(r) + 1.0) * 0x1p-51;
+  if (beyond < -margin) return true;
+  if (beyond > margin) return false;
+  return static_cast<long double>(x) + r + static_cast<long double>(half) < border;
+}
+
+// The box around the unrounded centre lies wholly outside the view. Each test is of the
+// extended sum, negated where the sum is to lie beyond the border.
 bool box_outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e) {
-  const long double lx = x;
-  const long double ly = y;
-  return lx + e.rx + 0.5L < v.left || ly + e.ry + 0.5L < v.top || lx - e.rx - 0.5L > v.right ||
-         ly - e.ry - 0.5L > v.bottom;
+  return below_border(x, e.rx, 0.5, v.left) || below_border(y, e.ry, 0.5, v.top) ||
+         below_border(-x, e.rx, 0.5, -v.right) || below_border(-y, e.ry, 0.5, -v.bottom);
 }
 
 }  // namespace
 
 // Kept out of interprocedural optimisation: the statement passes constants, and the walk must
 // run from the arguments at every call, not be worked out once by the compiler.
-[[gnu::noipa]] void screen_circle(double x, double y, double radius, int32_t colour, double start_angle,
+[[gnu::noipa, gnu::flatten]] void screen_circle(double x, double y, double radius, int32_t colour,
+                                               double start_angle,
                    double end_angle, double aspect, int32_t passed) {
   if (PendingError.load(std::memory_order_relaxed) != 0) return;
   rt::Page& page = *rt::TheScreen.write_page;

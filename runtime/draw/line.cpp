@@ -1,6 +1,5 @@
 // screen_line: the optional first point, relative points, colour and pattern, the box mode,
 // and the graphics cursor and last colour that the statement leaves behind.
-#include <optional>
 
 #include "runtime/draw/rounding.h"
 #include "runtime/draw/segment.h"
@@ -43,13 +42,15 @@ LinePoints resolve_points(const rt::Page& page, float x1, float y1, float x2, fl
   return {first, second};
 }
 
-// The pixel of a point; empty when a coordinate has no signed 32-bit pixel. Inlined, so that
-// the two roundings stay in registers.
-[[gnu::always_inline]] inline std::optional<rt::PixelPoint> pixel_of(FloatPoint p) {
-  const auto x = rt::round_to_even(p.x);
-  const auto y = rt::round_to_even(p.y);
-  if (!x || !y) return std::nullopt;
-  return rt::PixelPoint{*x, *y};
+// Whether both points have pixels.
+bool have_pixels(const LinePoints& p) {
+  return rt::has_pixel(p.first.x) && rt::has_pixel(p.first.y) && rt::has_pixel(p.second.x) &&
+         rt::has_pixel(p.second.y);
+}
+
+// The pixel of a point that has one.
+rt::PixelPoint pixel_of(FloatPoint p) {
+  return {rt::round_to_even(p.x), rt::round_to_even(p.y)};
 }
 
 }  // namespace
@@ -70,9 +71,7 @@ LinePoints resolve_points(const rt::Page& page, float x1, float y1, float x2, fl
     page.cursor_y = points.second.y;
     return;
   }
-  const auto first = pixel_of(points.first);
-  const auto second = pixel_of(points.second);
-  if (!first || !second) {
+  if (!have_pixels(points)) {
     rt::raise_error(rt::kErrIllegalFunctionCall);
     return;
   }
@@ -81,6 +80,7 @@ LinePoints resolve_points(const rt::Page& page, float x1, float y1, float x2, fl
   const uint32_t used =
       (passed & passed::kLineColour) ? static_cast<uint32_t>(colour) : page.foreground;
   page.last_colour = used;
-  rt::draw_segment(page, *first, *second, static_cast<uint8_t>(used & page.colour_mask),
+  rt::draw_segment(page, pixel_of(points.first), pixel_of(points.second),
+                   static_cast<uint8_t>(used & page.colour_mask),
                    (passed & passed::kLinePattern) ? pattern : kSolidPattern);
 }

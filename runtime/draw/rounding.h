@@ -13,14 +13,14 @@
 
 namespace rt {
 
-// A single rounded to the nearest whole number, ties to even; empty when the result does
-// not fit a signed 32-bit coordinate (or the value is not finite). The SSE conversion rounds
-// in the current mode, which is to nearest, as the library's nearbyint does; every single
-// in range converts without overflow.
-inline std::optional<int32_t> round_to_even(float value) {
-  if (!(value >= -2147483648.0f && value < 2147483648.0f)) return std::nullopt;
-  return _mm_cvtss_si32(_mm_set_ss(value));
-}
+// Whether a single rounds to a whole number that fits a signed 32-bit coordinate (false for
+// values that are not finite).
+inline bool has_pixel(float value) { return value >= -2147483648.0f && value < 2147483648.0f; }
+
+// A single that has a pixel, rounded to the nearest whole number, ties to even. The SSE
+// conversion rounds in the current mode, which is to nearest, as the library's nearbyint
+// does; every single in range converts without overflow.
+inline int32_t round_to_even(float value) { return _mm_cvtss_si32(_mm_set_ss(value)); }
 
 // An accumulator value rounded half away from zero. The sum with 0.5 is formed in double,
 // where it is exact for every single, so 0.49999997f rounds to 0 and not to 1.
