@@ -1,12 +1,99 @@
-// Until the window exists, the main thread only waits: the supervisor ends the process.
+// The window: freeglut on the main thread. About 60 times a second a timer shows a waiting
+// caption, reads the keys that freeglut does not report and, unless the program is paused,
+// draws the newest ready frame.
 #include "runtime/display/window.h"
 
+#include <GL/freeglut.h>
+#include <X11/Xlib.h>
+
+#include "runtime/display/caption.h"
+#include "runtime/display/key_input.h"
+#include "runtime/display/renderer.h"
+#include "runtime/display/system_keys.h"
+#include "runtime/display/toolkit_failure.h"
+#include "runtime/display/view_mode.h"
+#include "runtime/frame/frame.h"
 #include "runtime/host/process.h"
+#include "runtime/title/title.h"
+#include "screen/words.h"
 
 namespace display {
 
-int run_window(int /*argc*/, char** /*argv*/) {
-  for (;;) host::sleep_ms(1000);
+namespace {
+
+constexpr unsigned kDisplayMode = GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH;
+constexpr int kStartWidth = 640;
+constexpr int kStartHeight = 400;
+constexpr unsigned kTickMs = 16;
+constexpr uint32_t kEndWaitMs = 100;
+
+// Xlib must be made safe for threads before the first connection opens, and the program
+// thread, which starts before the window, may open one at once for a message box.
+[[maybe_unused]] const Status xlib_threads = XInitThreads();
+
+rt::Frame shown_frame;
+
+void create_window(const char* caption) { glutCreateWindow(caption); }
+
+void draw() { draw_frame(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)); }
+
+void reshape(int /*width*/, int /*height*/) { glutPostRedisplay(); }
+
+// Keys reach the toolkit and our own connection in the order they were pressed; reading our
+// own first keeps a Pause ahead of the key that follows it.
+void typed(unsigned char character, int /*x*/, int /*y*/) {
+  poll_system_keys();
+  key_typed(character, glutGetModifiers());
+}
+
+void special(int key, int /*x*/, int /*y*/) {
+  poll_system_keys();
+  key_special(key, glutGetModifiers());
+}
+
+void take_newer_frame() {
+  if (PauseFlag.load() != 0) return;
+  if (!rt::TheReadyFrame.take_newer(shown_frame)) return;
+  upload_frame(shown_frame);
+  keep_window_size(shown_frame.width, shown_frame.height);
+  glutPostRedisplay();
+}
+
+void tick(int /*unused*/) {
+  show_waiting_caption();
+  poll_system_keys();
+  take_newer_frame();
+  glutTimerFunc(kTickMs, tick, 0);
+}
+
+void install_callbacks() {
+  glutDisplayFunc(draw);
+  glutReshapeFunc(reshape);
+  glutKeyboardFunc(typed);
+  glutSpecialFunc(special);
+  glutCloseFunc(end_program);
+  glutTimerFunc(kTickMs, tick, 0);
+}
+
+}  // namespace
+
+void run_window(int argc, char** argv) {
+  catch_toolkit_errors(argc > 0 ? argv[0] : nullptr);
+  glutInit(&argc, argv);
+  catch_lost_display();
+  // Closing the window must not end the process inside freeglut: the supervisor ends it.
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+  glutInitDisplayMode(kDisplayMode);
+  if (glutGet(GLUT_DISPLAY_MODE_POSSIBLE) == 0)
+    window_system_failed("the display mode (double-buffered RGBA with depth) is not available");
+  glutInitWindowSize(kStartWidth, kStartHeight);
+  rt::create_window_with_title(create_window, send_caption);
+  start_renderer();
+  open_system_keys();
+  install_callbacks();
+  glutMainLoop();
+  // The window is gone and the end requested; the supervisor exits the process.
+  for (;;) host::sleep_ms(kEndWaitMs);
 }
 
 }  // namespace display
