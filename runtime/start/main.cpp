@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
   rt::process_start(argc, argv, main_routine);
-  return display::run_window(argc, argv);
+  display::run_window(argc, argv);
 }
