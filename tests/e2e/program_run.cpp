@@ -1,0 +1,70 @@
+// Starting the program with fork and exec, its standard error going to a file of its own.
+#include "tests/e2e/program_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+
+ProgramRun::ProgramRun(const std::string& executable, const std::string& display) {
+  char pattern[] = "/tmp/quorlin-e2e-stderr-XXXXXX";
+  const int error_fd = mkstemp(pattern);
+  if (error_fd < 0) throw std::runtime_error("mkstemp failed");
+  error_file_ = pattern;
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(error_fd, STDERR_FILENO);
+    if (display.empty()) {
+      unsetenv("DISPLAY");
+    } else {
+      setenv("DISPLAY", display.c_str(), 1);
+    }
+    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(error_fd);
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+}
+
+ProgramRun::~ProgramRun() {
+  if (pid_ > 0 && !ended_) {
+    kill(pid_, SIGKILL);
+    reap(0);
+  }
+  unlink(error_file_.c_str());
+}
+
+bool ProgramRun::reap(int options) {
+  if (ended_) return true;
+  if (waitpid(pid_, &wait_status_, options) == pid_) ended_ = true;
+  return ended_;
+}
+
+bool ProgramRun::running() { return !reap(WNOHANG); }
+
+std::optional<int> ProgramRun::wait_exit(std::chrono::seconds deadline) {
+  const auto until = std::chrono::steady_clock::now() + deadline;
+  while (!reap(WNOHANG)) {
+    if (std::chrono::steady_clock::now() > until) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!WIFEXITED(wait_status_)) return std::nullopt;
+  return WEXITSTATUS(wait_status_);
+}
+
+std::string ProgramRun::standard_error() const {
+  std::ifstream file(error_file_);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace e2e

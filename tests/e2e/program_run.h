@@ -1,0 +1,39 @@
+// A run of the program under test, with its standard error kept and its exit status read.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+class ProgramRun {
+ public:
+  // Starts the executable with DISPLAY set to the display, or unset when it is empty.
+  ProgramRun(const std::string& executable, const std::string& display);
+  // Kills the program if it still runs.
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Whether the program is still running.
+  bool running();
+  // Waits for the program to end; its exit status, or nothing when it did not end by the
+  // deadline or was ended by a signal.
+  std::optional<int> wait_exit(std::chrono::seconds deadline);
+  // What the program wrote to its standard error so far.
+  std::string standard_error() const;
+
+ private:
+  bool reap(int options);
+
+  pid_t pid_ = -1;
+  bool ended_ = false;
+  int wait_status_ = 0;
+  std::string error_file_;
+};
+
+}  // namespace e2e
