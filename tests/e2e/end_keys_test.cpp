@@ -21,11 +21,11 @@ class EndKeysTest : public ProgramTest, public ::testing::WithParamInterface<End
   // Brings the program to the moment of the case.
   void reach(Moment moment) {
     if (moment == Moment::kMeasurement) {
-      start(Build::kFull);
+      ASSERT_NO_FATAL_FAILURE(start(Build::kFull));
       ASSERT_TRUE(wait_for_row(2, "Written by Tevanor", kDeadline)) << row(2);
       return;
     }
-    start(Build::kShort);
+    ASSERT_NO_FATAL_FAILURE(start(Build::kShort));
     ASSERT_TRUE(wait_for_result(kDeadline)) << row(kResultRow);
     if (moment == Moment::kClosingWait) {
       type("space");
@@ -44,8 +44,7 @@ class EndKeysTest : public ProgramTest, public ::testing::WithParamInterface<End
 
 TEST_P(EndKeysTest, EndsWithStatusZero) {
   const EndCase& c = GetParam();
-  reach(c.moment);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(reach(c.moment));
   end(c.chord);
   bool prompt_seen = false;
   EXPECT_EQ(exit_status(&prompt_seen), 0);

@@ -24,7 +24,7 @@ TEST(WindowSystemFailure, DisplayWithoutOpenGlGivesStatusOne) {
 using LostDisplayTest = ProgramTest;
 
 TEST_F(LostDisplayTest, DisplayGoingAwayGivesStatusOne) {
-  start(Build::kShort);
+  ASSERT_NO_FATAL_FAILURE(start(Build::kShort));
   ASSERT_TRUE(wait_for_result(kDeadline));
   x_.reset();  // the test's own connection goes first, so that only the program loses it
   server_->stop();

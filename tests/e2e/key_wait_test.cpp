@@ -1,5 +1,7 @@
 // The two waits at the end of the run: the key wait after the result line and the closing
 // wait after the prompt, and the keys that must end them or must not.
+#include <algorithm>
+
 #include "tests/e2e/program_fixture.h"
 
 namespace e2e {
@@ -9,7 +11,7 @@ class KeyWaitTest : public ProgramTest {
  protected:
   // Starts the short build and waits until it is in the key wait.
   void start_in_key_wait() {
-    start(Build::kShort);
+    ASSERT_NO_FATAL_FAILURE(start(Build::kShort));
     ASSERT_TRUE(wait_for_result(kDeadline)) << row(kResultRow);
   }
 };
@@ -25,7 +27,7 @@ void PrintTo(const EndingKeys& keys, std::ostream* out) { *out << keys.name; }
 class KeysEndBothWaits : public KeyWaitTest, public ::testing::WithParamInterface<EndingKeys> {};
 
 TEST_P(KeysEndBothWaits, PromptOnTheLastRowThenExitZero) {
-  start_in_key_wait();
+  ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
   EXPECT_EQ(row(kPromptRow), "");
   type(GetParam().first);
   ASSERT_TRUE(wait_for_prompt()) << row(kPromptRow);
@@ -49,7 +51,7 @@ constexpr const char* kKeysAlone[] = {"Shift_L", "Control_L", "Alt_L", "Caps_Loc
                                       "Scroll_Lock"};
 
 TEST_F(KeyWaitTest, ModifierAndLockKeysAloneEndNeitherWait) {
-  start_in_key_wait();
+  ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
   for (const char* key : kKeysAlone) type(key);
   EXPECT_TRUE(keeps_waiting());
   type("a");
@@ -62,7 +64,7 @@ TEST_F(KeyWaitTest, ModifierAndLockKeysAloneEndNeitherWait) {
 
 // The key that ends a pause is swallowed: it ends neither wait.
 TEST_F(KeyWaitTest, PauseInEitherWaitSwallowsTheNextKey) {
-  start_in_key_wait();
+  ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
   type("Pause");
   type("a");
   EXPECT_TRUE(keeps_waiting());
@@ -77,10 +79,41 @@ TEST_F(KeyWaitTest, PauseInEitherWaitSwallowsTheNextKey) {
 
 // Alt+Enter steps through the four full-screen views and back to the window; it is no key.
 TEST_F(KeyWaitTest, AltEnterStepsTheViewsAndEndsNoWait) {
-  start_in_key_wait();
-  for (int step = 0; step < 5; ++step) type("Alt_L+Return");
-  EXPECT_TRUE(keeps_waiting());
+  ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
+  const auto full_screen = std::make_pair(kScreenWidth, kScreenHeight);
+  const double stretch_x = kScreenWidth / 640.0;
+  const double stretch_y = kScreenHeight / 200.0;
+  const double square = std::min(stretch_x, stretch_y);
+  const double bar = (kScreenHeight - 200 * square) / 2;
+
+  type("Alt_L+Return");  // full screen, stretched
+  ASSERT_TRUE(wait_until([&] { return x_->size(window_) == full_screen; }, kDeadline));
+  EXPECT_TRUE(wait_until(
+      [&] {
+        const Screenshot shot = capture();
+        return only_black_and_white(shot) &&
+               text_row(frame_in_view(shot, 0, 0, stretch_x, stretch_y), 1) == "Quorlin [Windows]";
+      },
+      kDeadline));
+
+  type("Alt_L+Return");  // stretched and smoothed: edges in between black and white
+  EXPECT_TRUE(wait_until([&] { return !only_black_and_white(capture()); }, kDeadline));
+
+  type("Alt_L+Return");  // square pixels with bars above and below
+  EXPECT_TRUE(wait_until(
+      [&] {
+        const Screenshot shot = capture();
+        return text_row(frame_in_view(shot, 0, bar, square, square), 2) == "Written by Tevanor" &&
+               rows_black(shot, 0, static_cast<int>(bar) - 1) &&
+               rows_black(shot, kScreenHeight - static_cast<int>(bar), kScreenHeight - 1);
+      },
+      kDeadline));
+
+  type("Alt_L+Return");  // square pixels smoothed
+  type("Alt_L+Return");  // the window again, at the page's size
   EXPECT_TRUE(wait_until([&] { return x_->size(window_) == std::make_pair(640, 200); }, kDeadline));
+  EXPECT_TRUE(wait_for_row(1, "Quorlin [Windows]", kDeadline));
+  EXPECT_TRUE(keeps_waiting());
   type("a");
   EXPECT_TRUE(wait_for_prompt());
 }

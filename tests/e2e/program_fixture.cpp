@@ -24,6 +24,7 @@ void ProgramTest::start(Build build) {
   program_ = std::make_unique<ProgramRun>(executable(build), server_->display());
   std::optional<Window> found;
   ASSERT_TRUE(wait_until([&] { return (found = x_->find_window()).has_value(); }, kDeadline))
+      << "no window, program " << program_->state() << ", standard error: "
       << program_->standard_error();
   window_ = *found;
   x_->take_over(window_);
@@ -58,6 +59,15 @@ bool ProgramTest::keeps_waiting() {
     std::this_thread::sleep_for(kPollStep);
   }
   return true;
+}
+
+int ProgramTest::busy_looks(int looks) {
+  int busy = 0;
+  for (int look = 0; look < looks; ++look) {
+    busy += program_->busy() ? 1 : 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(7));
+  }
+  return busy;
 }
 
 std::optional<int> ProgramTest::exit_status(bool* prompt_seen) {

@@ -28,6 +28,7 @@ inline constexpr int kResultRow = 5;
 class ProgramTest : public ::testing::Test {
  protected:
   // Starts a display and the program, and waits until its window is up and has the focus.
+  // Tests call it through ASSERT_NO_FATAL_FAILURE, so that a missing window ends the test.
   void start(Build build);
 
   Screenshot capture() { return x_->capture(window_); }
@@ -47,6 +48,9 @@ class ProgramTest : public ::testing::Test {
   // Watches the window until the program ends; its exit status, and whether the prompt was
   // ever seen meanwhile.
   std::optional<int> exit_status(bool* prompt_seen = nullptr);
+
+  // Of a number of looks at the program a few milliseconds apart, how many found it busy.
+  int busy_looks(int looks);
 
   void type(const std::string& chord) { x_->type(chord); }
   void close_window() { x_->close(window_); }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -58,6 +59,27 @@ std::optional<int> ProgramRun::wait_exit(std::chrono::seconds deadline) {
   }
   if (!WIFEXITED(wait_status_)) return std::nullopt;
   return WEXITSTATUS(wait_status_);
+}
+
+bool ProgramRun::busy() const {
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the parenthesised command name.
+    const size_t name_end = line.rfind(')');
+    if (name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'R')
+      return true;
+  }
+  return false;
+}
+
+std::string ProgramRun::state() {
+  if (running()) return "running";
+  if (WIFEXITED(wait_status_)) return "exit status " + std::to_string(WEXITSTATUS(wait_status_));
+  return "signal " + std::to_string(WTERMSIG(wait_status_));
 }
 
 std::string ProgramRun::standard_error() const {

@@ -24,6 +24,11 @@ class ProgramRun {
   // Waits for the program to end; its exit status, or nothing when it did not end by the
   // deadline or was ended by a signal.
   std::optional<int> wait_exit(std::chrono::seconds deadline);
+  // Whether one of the program's threads is running or ready to run at this moment; a thread
+  // that computes is always, one that sleeps almost never.
+  bool busy() const;
+  // "running", "exit status N" or "signal N", for failure messages.
+  std::string state();
   // What the program wrote to its standard error so far.
   std::string standard_error() const;
 

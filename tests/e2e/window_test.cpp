@@ -9,7 +9,7 @@ namespace {
 using WindowTest = ProgramTest;
 
 TEST_F(WindowTest, CaptionIsQuorlinAndSizeFollowsThePage) {
-  start(Build::kShort);
+  ASSERT_NO_FATAL_FAILURE(start(Build::kShort));
   EXPECT_TRUE(wait_until([&] { return x_->caption(window_) == "Quorlin"; }, kDeadline))
       << x_->caption(window_);
   EXPECT_TRUE(wait_until([&] { return x_->size(window_) == std::make_pair(640, 200); }, kDeadline))
@@ -17,7 +17,7 @@ TEST_F(WindowTest, CaptionIsQuorlinAndSizeFollowsThePage) {
 }
 
 TEST_F(WindowTest, BannerRowsDuringTheMeasurement) {
-  start(Build::kFull);
+  ASSERT_NO_FATAL_FAILURE(start(Build::kFull));
   ASSERT_TRUE(wait_for_row(2, "Written by Tevanor", kDeadline)) << row(2);
   const Screenshot shot = capture();
   EXPECT_EQ(text_row(shot, 1), "Quorlin [Windows]");
@@ -26,7 +26,7 @@ TEST_F(WindowTest, BannerRowsDuringTheMeasurement) {
 }
 
 TEST_F(WindowTest, ResultLineAndBlackOutlineAreaAfterTheRun) {
-  start(Build::kShort);
+  ASSERT_NO_FATAL_FAILURE(start(Build::kShort));
   ASSERT_TRUE(wait_for_result(kDeadline)) << row(kResultRow);
   const Screenshot shot = capture();
   EXPECT_EQ(text_row(shot, 1), "Quorlin [Windows]");

@@ -26,8 +26,9 @@ std::string read_display_number(int fd) {
 XvfbServer::XvfbServer(const std::vector<std::string>& extra_arguments) {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
-  std::vector<std::string> words = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
-                                    "0", "1024x768x24", "-nolisten", "tcp"};
+  const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+  std::vector<std::string> words = {"Xvfb", "-displayfd", std::to_string(ready[1]),
+                                    "-screen", "0", screen, "-nolisten", "tcp"};
   words.insert(words.end(), extra_arguments.begin(), extra_arguments.end());
   pid_ = fork();
   if (pid_ == 0) {

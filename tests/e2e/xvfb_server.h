@@ -8,6 +8,10 @@
 
 namespace e2e {
 
+// The server's one screen, which full-screen views fill.
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+
 class XvfbServer {
  public:
   // Starts the server with the given extra arguments and waits until it accepts clients.
