@@ -1,5 +1,6 @@
 # make run: install what is missing, configure, build and run Quorlin.
-# make test: the same, then build and run every test (release, then under the sanitizers).
+# make test: the same, then build and run every test (release, then under the sanitizers),
+# and fuzz the chain file reader for 20 seconds.
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test
@@ -19,3 +20,4 @@ test: build
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+	fuzz/run 20

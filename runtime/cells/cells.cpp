@@ -1,5 +1,6 @@
 // The pool of variable cells and the guarded-scope records.
 #include <cstdlib>
+#include <limits>
 
 #include "runtime/errors/errors.h"
 #include "screen/program.h"
@@ -17,21 +18,32 @@ MemoryLockRecord* record_block = nullptr;
 size_t record_block_used = kRecordBlock;
 uint64_t record_ids = 0;
 
+// Replaces the current block by one of the rounded size plus twice the old block's size.
+// Earlier blocks stay allocated: cells handed out from them live for the whole run.
+void start_block(int64_t rounded) {
+  const int64_t block_size = rounded + 2 * int64_t{cell_pool.block_size};
+  // The pool counts bytes in 32 bits, so a bigger block cannot be had.
+  if (block_size > std::numeric_limits<int32_t>::max()) rt::critical_error(rt::kErrCellPool);
+  auto* block = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(block_size)));
+  if (block == nullptr) rt::critical_error(rt::kErrCellPool);
+  cell_pool = {block, static_cast<int32_t>(block_size), 0};
+}
+
 }  // namespace
 
 MemoryLockRecord* NewMemoryLock = nullptr;
 
 void* static_cell_alloc(int32_t size) {
-  const int32_t rounded = (size + kCellAlign - 1) / kCellAlign * kCellAlign;
-  if (cell_pool.block == nullptr || cell_pool.used + rounded >= cell_pool.block_size) {
-    const int32_t block_size = rounded + 2 * cell_pool.block_size;
-    // Earlier blocks stay allocated: cells handed out from them live for the whole run.
-    auto* block = static_cast<uint8_t*>(std::malloc(block_size));
-    if (block == nullptr) rt::critical_error(rt::kErrCellPool);
-    cell_pool = {block, block_size, 0};
+  if (size < 0) {
+    // A negative size is bad input: no slot is handed out.
+    rt::raise_error(rt::kErrIllegalFunctionCall);
+    return nullptr;
   }
+  const int64_t rounded = (int64_t{size} + kCellAlign - 1) / kCellAlign * kCellAlign;
+  if (cell_pool.block == nullptr || cell_pool.used + rounded >= cell_pool.block_size)
+    start_block(rounded);
   void* slot = cell_pool.block + cell_pool.used;
-  cell_pool.used += rounded;
+  cell_pool.used += static_cast<int32_t>(rounded);
   return slot;
 }
 

@@ -9,9 +9,11 @@
 namespace {
 constexpr uint32_t kPauseStepMs = 10;
 std::atomic<rt::EventObserver> observer{nullptr};
+std::atomic<rt::EventObserver> return_observer{nullptr};
 }  // namespace
 
 void rt::set_event_observer(EventObserver fn) { observer.store(fn); }
+void rt::set_event_return_observer(EventObserver fn) { return_observer.store(fn); }
 
 void statement_event_check(int32_t line, int32_t /*include_line*/,
                            const char* /*include_file*/) {
@@ -25,7 +27,8 @@ void statement_event_check(int32_t line, int32_t /*include_line*/,
   if (PendingError.load() != 0) {
     // The runtime has no error handlers, so no report ever asks for a retry.
     rt::run_error_report(line);
-    return;
   }
-  // No timed, key or game-device events are ever armed, so there is nothing more to run.
+  // No timed, key or game-device events are ever armed, so there is nothing more to run
+  // after a check that reports no error.
+  if (rt::EventObserver fn = return_observer.load()) fn(line);
 }

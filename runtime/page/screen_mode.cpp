@@ -1,7 +1,7 @@
 // screen_mode: replacing the start-up text screen by the 640 by 200 page, with the display
 // lock handed over by the frame builder while the pages are swapped.
 #include "runtime/errors/errors.h"
-#include "runtime/host/process.h"
+#include "runtime/page/display_lock.h"
 #include "runtime/page/page.h"
 #include "screen/graphics.h"
 #include "screen/passed.h"
@@ -18,21 +18,11 @@ bool change_due() {
          screen.text_size_change_waiting;
 }
 
-// Waits until the frame builder has granted the display lock.
-void take_display() {
-  rt::Screen& screen = rt::TheScreen;
-  int32_t expected = rt::kLockFree;
-  screen.display_lock.compare_exchange_strong(expected, rt::kLockRequested);
-  while (screen.display_lock.load(std::memory_order_acquire) != rt::kLockGranted) host::yield_slice();
-}
-
+// Replaces the screen by a cleared mode-2 page, with the display page out of the builder's hands.
 void switch_to_graphics() {
-  rt::Screen& screen = rt::TheScreen;
-  const bool hand_over = screen.supervisor_started.load();
-  if (hand_over) take_display();
-  screen.full_refresh.store(true);
+  const rt::DisplayHold hold;
+  rt::TheScreen.full_refresh.store(true);
   rt::install_single_page(rt::make_mode2_page());
-  if (hand_over) screen.display_lock.store(rt::kLockFree, std::memory_order_release);
 }
 
 }  // namespace

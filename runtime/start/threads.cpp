@@ -66,8 +66,8 @@ void process_start(int argc, char** argv, void (*routine)()) {
   keep_command_line(argc, argv);
   take_timer_base();
   install_single_page(make_text_screen());
-  // Set before the program thread starts: a screen_mode that found it clear would swap the
-  // pages without the hand-over while the frame builder, started a moment later, reads them.
+  // Set before the program thread starts: a page swap that saw it clear could still be
+  // under way when the frame builder begins to read the pages.
   TheScreen.supervisor_started.store(true);
   std::thread(routine).detach();
   std::thread(timer_thread).detach();

@@ -16,8 +16,17 @@ TextValue** initial_temp_entries() {
   return entries;
 }
 
-// A text whose characters are the given bytes of a literal.
+// A length below zero, or one with no bytes behind it, is bad input: error 5, and the text
+// is made empty.
+int32_t checked_length(int32_t length, bool has_bytes = true) {
+  if (length >= 0 && (has_bytes || length == 0)) return length;
+  rt::raise_error(rt::kErrIllegalFunctionCall);
+  return 0;
+}
+
+// A text whose characters are the given bytes of a literal; no bytes make it empty.
 TextValue* literal_text(const char* bytes, int32_t length) {
+  length = checked_length(length, bytes != nullptr);
   TextValue* value = rt::descriptor_take();
   value->chars = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes));
   value->length = length;
@@ -54,6 +63,7 @@ TempTextList TemporaryTexts = {initial_temp_entries(), kInitialTempRoom, 1};
 TextValue EmptyText = {nullptr, 0, 0, 0, 0, 1};
 
 TextValue* text_new(int32_t length, bool temporary) {
+  length = checked_length(length);
   TextValue* value = rt::descriptor_take();
   value->chars = rt::chars_allocate(length);
   value->length = length;
@@ -69,7 +79,11 @@ TextValue* text_from_cstring(const char* chars) {
 }
 
 TextValue* text_assign(TextValue* target, TextValue* source) {
-  if (target->fixed_length) {
+  if (target->read_only) {
+    // A literal's characters are never written: the assignment is refused.
+    rt::raise_error(rt::kErrIllegalFunctionCall);
+    if (source->temporary) text_free(source);
+  } else if (target->fixed_length) {
     assign_fixed(target, source);
     if (source->temporary) text_free(source);
   } else if (source->temporary && owns_chars(source)) {
@@ -89,7 +103,9 @@ void text_free(TextValue* value) {
 
 int32_t text_release_temporaries(uint32_t base, int32_t pass) {
   TempTextList& list = TemporaryTexts;
-  while (list.next_free > base) {
+  // Entry 0 is never used: the list's next free number never goes below 1.
+  const uint32_t lowest = base < 1 ? 1 : base;
+  while (list.next_free > lowest) {
     --list.next_free;
     if (TextValue* value = list.entries[list.next_free]) text_free(value);
   }

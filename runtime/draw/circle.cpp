@@ -1,0 +1,96 @@
+// screen_circle: the whole circle or ellipse around an absolute or relative centre, with the
+// page's default aspect or a given one. Arcs and radius lines are not provided by this runtime:
+// angles other than the whole turn are refused with error 5.
+#include <cmath>
+#include <optional>
+
+#include "runtime/draw/ellipse.h"
+#include "runtime/draw/rounding.h"
+#include "runtime/errors/errors.h"
+#include "runtime/page/page.h"
+#include "screen/graphics.h"
+#include "screen/passed.h"
+#include "screen/words.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+// Largest magnitude of a centre pixel or radius: the walk's pixels stay signed 32-bit.
+constexpr long double kCoordinateLimit = 2147483647.0L;
+// Largest radius in pixels. The walk takes about 1.6 steps per pixel of radius with no
+// statement boundary in between, so a larger circle would hold the program thread (and any
+// stop request) for seconds; this is 64 times the widest page.
+constexpr double kRadiusLimit = 4194304.0;
+
+// A given angle beyond a whole turn is an error; NaN counts as beyond.
+bool angle_in_range(double angle) { return std::fabs(angle) <= kTwoPi; }
+
+// The angles of the statement are usable: in range, and the whole turn that this runtime draws.
+bool angles_usable(double start, double end, int32_t passed) {
+  if ((passed & passed::kCircleStart) && !angle_in_range(start)) return false;
+  if ((passed & passed::kCircleEnd) && !angle_in_range(end)) return false;
+  const bool whole_start = !(passed & passed::kCircleStart) || start == 0.0;
+  const bool whole_end = !(passed & passed::kCircleEnd) || end == kTwoPi;
+  return whole_start && whole_end;
+}
+
+// Whether a pixel coordinate or radius stays within signed 32 bits.
+bool within_limit(long double v) { return std::fabs(v) <= kCoordinateLimit; }
+
+// The centre pixel and radii of the circle; empty when they have no signed 32-bit pixels or
+// the radius is beyond the limit.
+std::optional<rt::Ellipse> ellipse_of(double x, double y, double radius, double aspect) {
+  const long double cx = rt::round_half_away_extended(x);
+  const long double cy = rt::round_half_away_extended(y);
+  const double r0 = std::fabs((x + radius) - x);
+  double rx = r0;
+  double ry = r0;
+  if (aspect < 1) ry = r0 * aspect;
+  if (aspect > 1) rx = r0 / aspect;
+  if (!within_limit(cx) || !within_limit(cy) || !(r0 <= kRadiusLimit) || !within_limit(rx) ||
+      !within_limit(ry))
+    return std::nullopt;
+  return rt::Ellipse{static_cast<int32_t>(cx), static_cast<int32_t>(cy), r0, rx, ry};
+}
+
+// The box around the unrounded centre lies wholly outside the view.
+bool box_outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e) {
+  const long double lx = x;
+  const long double ly = y;
+  return lx + e.rx + 0.5L < v.left || ly + e.ry + 0.5L < v.top || lx - e.rx - 0.5L > v.right ||
+         ly - e.ry - 0.5L > v.bottom;
+}
+
+}  // namespace
+
+void screen_circle(double x, double y, double radius, int32_t colour, double start_angle,
+                   double end_angle, double aspect, int32_t passed) {
+  if (PendingError.load(std::memory_order_relaxed) != 0) return;
+  rt::Page& page = *rt::TheScreen.write_page;
+  if (page.text_page || !angles_usable(start_angle, end_angle, passed)) {
+    rt::raise_error(rt::kErrIllegalFunctionCall);
+    return;
+  }
+  if (passed & passed::kCircleRelative) {
+    x += page.cursor_x;
+    y += page.cursor_y;
+  }
+  if (!(passed & passed::kCircleAspect)) aspect = page.aspect;
+  const auto ellipse = ellipse_of(x, y, radius, aspect);
+  if (!ellipse) {
+    rt::raise_error(rt::kErrIllegalFunctionCall);
+    return;
+  }
+  page.cursor_x = static_cast<float>(x);
+  page.cursor_y = static_cast<float>(y);
+  if (box_outside(page.view, x, y, *ellipse)) return;
+  const uint32_t used =
+      (passed & passed::kCircleColour) ? static_cast<uint32_t>(colour) : page.foreground;
+  page.last_colour = used;
+  const uint8_t byte = static_cast<uint8_t>(used & page.colour_mask);
+  const rt::ViewRect& view = page.view;
+  rt::trace_ellipse(*ellipse, [&](int64_t px, int64_t py) {
+    if (px < view.left || px > view.right || py < view.top || py > view.bottom) return;
+    page.pixels[static_cast<size_t>(py) * page.width + static_cast<size_t>(px)] = byte;
+  });
+}
