@@ -26,6 +26,7 @@ void queue_key(KeyCode code) {
   rt::key_push(code.character, code.scan_code);
 }
 
+// Whether Alt was held, in the toolkit's modifier bits.
 bool with_alt(int modifiers) { return (modifiers & GLUT_ACTIVE_ALT) != 0; }
 
 }  // namespace

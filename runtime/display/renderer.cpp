@@ -42,6 +42,7 @@ Rect placement(Fit fit, int window_width, int window_height) {
   return {0, 0, fw, fh};
 }
 
+// The texture over the rectangle, its first row at the top.
 void draw_quad(const Rect& r) {
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);

@@ -29,6 +29,7 @@ constexpr SystemKey kSystemKeys[] = {
 
 Display* connection = nullptr;
 
+// Pauses or ends the program for a key of the table; other keys are the toolkit's.
 void act_on(XKeyEvent& event) {
   const KeySym symbol = XLookupKeysym(&event, 0);
   const bool with_ctrl = (event.state & ControlMask) != 0;

@@ -25,6 +25,7 @@ const char* program = "quorlin";
   host::exit_process(kWindowSystemFailure);
 }
 
+// Xlib calls this when the connection breaks; it must not return.
 int lost_display(Display* display) {
   std::fprintf(stderr, "%s: lost the connection to display %s\n", program,
                DisplayString(display));

@@ -24,6 +24,7 @@ int frame_height = 0;
 int window_width = 0;   // the size last asked of the window system in the windowed view
 int window_height = 0;
 
+// In the windowed view, asks for the frame's size when the window was not given it yet.
 void fit_window_to_frame() {
   if (kViewModes[current].full_screen || frame_width == 0) return;
   if (frame_width == window_width && frame_height == window_height) return;

@@ -33,10 +33,13 @@ constexpr uint32_t kEndWaitMs = 100;
 
 rt::Frame shown_frame;
 
+// Called under the title lock with the caption the window starts with.
 void create_window(const char* caption) { glutCreateWindow(caption); }
 
+// Redraws the window whenever the toolkit asks: a new frame, an exposure, a new size.
 void draw() { draw_frame(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)); }
 
+// A new window size: the frame is placed again for it.
 void reshape(int /*width*/, int /*height*/) { glutPostRedisplay(); }
 
 // Keys reach the toolkit and our own connection in the order they were pressed; reading our
@@ -46,11 +49,13 @@ void typed(unsigned char character, int /*x*/, int /*y*/) {
   key_typed(character, glutGetModifiers());
 }
 
+// An extended key, or one that types nothing (the table drops those).
 void special(int key, int /*x*/, int /*y*/) {
   poll_system_keys();
   key_special(key, glutGetModifiers());
 }
 
+// Shows the newest ready frame, unless the program is paused.
 void take_newer_frame() {
   if (PauseFlag.load() != 0) return;
   if (!rt::TheReadyFrame.take_newer(shown_frame)) return;
@@ -59,6 +64,7 @@ void take_newer_frame() {
   glutPostRedisplay();
 }
 
+// The main thread's turn, about 60 times a second.
 void tick(int /*unused*/) {
   show_waiting_caption();
   poll_system_keys();
@@ -66,6 +72,7 @@ void tick(int /*unused*/) {
   glutTimerFunc(kTickMs, tick, 0);
 }
 
+// The window's callbacks and its timer; closing the window asks for the end, as the end keys do.
 void install_callbacks() {
   glutDisplayFunc(draw);
   glutReshapeFunc(reshape);
