@@ -32,6 +32,8 @@ constexpr uint32_t kEndWaitMs = 100;
 [[maybe_unused]] const Status xlib_threads = XInitThreads();
 
 rt::Frame shown_frame;
+// Set once the window has been closed: from then on nothing may call the toolkit for it.
+bool window_gone = false;
 
 // Called under the title lock with the caption the window starts with.
 void create_window(const char* caption) { glutCreateWindow(caption); }
@@ -64,12 +66,19 @@ void take_newer_frame() {
   glutPostRedisplay();
 }
 
-// The main thread's turn, about 60 times a second.
+// The main thread's turn, about 60 times a second, while the window exists.
 void tick(int /*unused*/) {
+  if (window_gone) return;
   show_waiting_caption();
   poll_system_keys();
   take_newer_frame();
   glutTimerFunc(kTickMs, tick, 0);
+}
+
+// The window was closed: the timer stops touching it, and the program is asked to end.
+void window_closed() {
+  window_gone = true;
+  end_program();
 }
 
 // The window's callbacks and its timer; closing the window asks for the end, as the end keys do.
@@ -78,7 +87,7 @@ void install_callbacks() {
   glutReshapeFunc(reshape);
   glutKeyboardFunc(typed);
   glutSpecialFunc(special);
-  glutCloseFunc(end_program);
+  glutCloseFunc(window_closed);
   glutTimerFunc(kTickMs, tick, 0);
 }
 
