@@ -1,6 +1,6 @@
 // The window: freeglut on the main thread. About 60 times a second a timer shows a waiting
-// caption, reads the keys that freeglut does not report and, unless the program is paused,
-// draws the newest ready frame.
+// box and a waiting caption, reads the keys that freeglut does not report and, unless the
+// program is paused, draws the newest ready frame.
 #include "runtime/display/window.h"
 
 #include <GL/freeglut.h>
@@ -13,6 +13,7 @@
 #include "runtime/display/toolkit_failure.h"
 #include "runtime/display/view_mode.h"
 #include "runtime/frame/frame.h"
+#include "runtime/host/message_box.h"
 #include "runtime/host/process.h"
 #include "runtime/title/title.h"
 #include "screen/words.h"
@@ -69,6 +70,7 @@ void take_newer_frame() {
 // The main thread's turn, about 60 times a second, while the window exists.
 void tick(int /*unused*/) {
   if (window_gone) return;
+  host::show_waiting_box();
   show_waiting_caption();
   poll_system_keys();
   take_newer_frame();
@@ -108,8 +110,12 @@ void run_window(int argc, char** argv) {
   open_system_keys();
   install_callbacks();
   glutMainLoop();
-  // The window is gone and the end requested; the supervisor exits the process.
-  for (;;) host::sleep_ms(kEndWaitMs);
+  // The window is gone and the end requested; the supervisor exits the process once the
+  // program thread has parked, which may first need its box.
+  for (;;) {
+    host::show_waiting_box();
+    host::sleep_ms(kEndWaitMs);
+  }
 }
 
 }  // namespace display

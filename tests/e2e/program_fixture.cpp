@@ -12,16 +12,20 @@ constexpr std::chrono::milliseconds kPollStep{50};
 // of the closing wait's 100 ms poll.
 constexpr std::chrono::milliseconds kQuietWatch{1500};
 
-const char* executable(Build build) {
+}  // namespace
+
+const char* ProgramTest::executable(Build build) {
   return build == Build::kFull ? QUORLIN_EXE : QUORLIN_SHORT_EXE;
 }
 
-}  // namespace
-
-void ProgramTest::start(Build build) {
+void ProgramTest::launch(Build build, const std::vector<std::string>& arguments) {
   server_ = std::make_unique<XvfbServer>();
   x_ = std::make_unique<XSession>(server_->display());
-  program_ = std::make_unique<ProgramRun>(executable(build), server_->display());
+  program_ = std::make_unique<ProgramRun>(executable(build), server_->display(), arguments);
+}
+
+void ProgramTest::start(Build build) {
+  launch(build);
   std::optional<Window> found;
   ASSERT_TRUE(wait_until([&] { return (found = x_->find_window()).has_value(); }, kDeadline))
       << "no window, program " << program_->state() << ", standard error: "

@@ -30,6 +30,10 @@ class ProgramTest : public ::testing::Test {
   // Starts a display and the program, and waits until its window is up and has the focus.
   // Tests call it through ASSERT_NO_FATAL_FAILURE, so that a missing window ends the test.
   void start(Build build);
+  // Starts a display and the program with the arguments, and waits for nothing.
+  void launch(Build build, const std::vector<std::string>& arguments = {});
+  // The path of the build's executable.
+  static const char* executable(Build build);
 
   Screenshot capture() { return x_->capture(window_); }
   std::string row(int number) { return text_row(capture(), number); }

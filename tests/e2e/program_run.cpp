@@ -1,4 +1,6 @@
-// Starting the program with fork and exec, its standard error going to a file of its own.
+// Starting the program with fork and exec, its standard error going to a file of its own. The
+// program leads a process group of its own, so that a kill also ends the processes it has
+// forked, such as the one that shows a message box.
 #include "tests/e2e/program_run.h"
 
 #include <fcntl.h>
@@ -15,29 +17,37 @@
 
 namespace e2e {
 
-ProgramRun::ProgramRun(const std::string& executable, const std::string& display) {
+ProgramRun::ProgramRun(const std::string& executable, const std::string& display,
+                       const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {executable};
+  words.insert(words.end(), arguments.begin(), arguments.end());
   char pattern[] = "/tmp/quorlin-e2e-stderr-XXXXXX";
   const int error_fd = mkstemp(pattern);
   if (error_fd < 0) throw std::runtime_error("mkstemp failed");
   error_file_ = pattern;
   pid_ = fork();
   if (pid_ == 0) {
+    setpgid(0, 0);
     dup2(error_fd, STDERR_FILENO);
     if (display.empty()) {
       unsetenv("DISPLAY");
     } else {
       setenv("DISPLAY", display.c_str(), 1);
     }
-    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(executable.c_str(), argv.data());
     _exit(127);
   }
   close(error_fd);
   if (pid_ < 0) throw std::runtime_error("fork failed");
+  setpgid(pid_, pid_);  // also here, so that the group exists before the destructor may run
 }
 
 ProgramRun::~ProgramRun() {
   if (pid_ > 0 && !ended_) {
-    kill(pid_, SIGKILL);
+    kill(-pid_, SIGKILL);
     reap(0);
   }
   unlink(error_file_.c_str());

@@ -6,14 +6,17 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
 class ProgramRun {
  public:
-  // Starts the executable with DISPLAY set to the display, or unset when it is empty.
-  ProgramRun(const std::string& executable, const std::string& display);
-  // Kills the program if it still runs.
+  // Starts the executable with the arguments and with DISPLAY set to the display, or unset
+  // when it is empty.
+  ProgramRun(const std::string& executable, const std::string& display,
+             const std::vector<std::string>& arguments = {});
+  // Kills the program and the processes it has forked if it still runs.
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;

@@ -27,6 +27,22 @@ std::vector<KeySym> chord_keys(const std::string& chord) {
   return keys;
 }
 
+// The UTF-8 caption that toolkits set beside WM_NAME; empty when there is none.
+std::string net_wm_name(Display* display, Window window) {
+  Atom type;
+  int format;
+  unsigned long length, after;
+  unsigned char* value = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
+                         False, XInternAtom(display, "UTF8_STRING", False), &type, &format,
+                         &length, &after, &value) != Success || value == nullptr)
+    return text;
+  if (format == 8) text.assign(reinterpret_cast<const char*>(value), length);
+  XFree(value);
+  return text;
+}
+
 }  // namespace
 
 XSession::XSession(const std::string& display) {
@@ -40,36 +56,50 @@ XSession::XSession(const std::string& display) {
 
 XSession::~XSession() { XCloseDisplay(display_); }
 
-std::optional<Window> XSession::find_window() {
+std::vector<Window> XSession::mapped_top_level() {
   Window root, parent;
   Window* children = nullptr;
   unsigned count = 0;
-  std::optional<Window> found;
+  std::vector<Window> mapped;
   if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-    return found;
-  for (unsigned i = 0; i < count && !found; ++i) {
+    return mapped;
+  for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display_, children[i], &attributes) &&
         attributes.map_state == IsViewable)
-      found = children[i];
+      mapped.push_back(children[i]);
   }
   if (children != nullptr) XFree(children);
-  return found;
+  return mapped;
+}
+
+std::optional<Window> XSession::find_window() {
+  const std::vector<Window> mapped = mapped_top_level();
+  if (mapped.empty()) return std::nullopt;
+  return mapped.front();
+}
+
+std::optional<Window> XSession::find_window(const std::string& caption_text) {
+  for (Window window : mapped_top_level())
+    if (caption(window) == caption_text) return window;
+  return std::nullopt;
 }
 
 void XSession::take_over(Window window) {
   XMoveWindow(display_, window, 0, 0);
+  focus(window);
+}
+
+void XSession::focus(Window window) {
   XSetInputFocus(display_, window, RevertToParent, CurrentTime);
   XSync(display_, False);
 }
 
 std::string XSession::caption(Window window) {
   char* name = nullptr;
-  std::string text;
-  if (XFetchName(display_, window, &name) && name != nullptr) {
-    text = name;
-    XFree(name);
-  }
+  if (!XFetchName(display_, window, &name) || name == nullptr) return net_wm_name(display_, window);
+  std::string text = name;
+  XFree(name);
   return text;
 }
 

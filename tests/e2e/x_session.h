@@ -29,9 +29,14 @@ class XSession {
 
   // The program's top-level window once it is mapped.
   std::optional<Window> find_window();
+  // The mapped top-level window with the caption, of the program or of a box it shows.
+  std::optional<Window> find_window(const std::string& caption);
   // Moves the window into the screen's top left corner and gives it the keyboard focus.
   void take_over(Window window);
+  // Gives the window the keyboard focus where it stands.
+  void focus(Window window);
 
+  // The caption from WM_NAME, or from _NET_WM_NAME when WM_NAME is no plain string.
   std::string caption(Window window);
   // Width and height; {0, 0} when the window is gone.
   std::pair<int, int> size(Window window);
@@ -44,6 +49,9 @@ class XSession {
   void close(Window window);
 
  private:
+  // The mapped children of the root window, bottom first.
+  std::vector<Window> mapped_top_level();
+
   Display* display_ = nullptr;
 };
 
