@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "runtime/files/files.h"
-#include "runtime/frame/frame.h"
+#include "runtime/page/page.h"
 #include "screen/program.h"
 #include "screen/words.h"
 #include "tests/chain_fixture.h"
@@ -73,9 +73,10 @@ TEST_F(ChainTest, RestoreWaitsForTheDisplayLock) {
       if (rt::TheScreen.display_lock.load() == rt::kLockRequested) {
         // The page swap has not begun while the lock is only requested.
         EXPECT_EQ(rt::TheScreen.pages.size(), 1u);
-        ++grants;
+        int32_t requested = rt::kLockRequested;
+        if (rt::TheScreen.display_lock.compare_exchange_strong(requested, rt::kLockGranted))
+          ++grants;
       }
-      rt::FrameBuilder::answer_lock(rt::TheScreen);
       std::this_thread::yield();
     }
   });

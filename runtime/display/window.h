@@ -4,8 +4,8 @@
 
 namespace display {
 
-// Creates the window and runs the window system's event loop; returns only on a failure
-// of the window system, with the process's exit status.
-int run_window(int argc, char** argv);
+// Creates the window and runs the window system's event loop for the rest of the process,
+// which ends through the supervisor, or with status 1 when the window system fails.
+[[noreturn]] void run_window(int argc, char** argv);
 
 }  // namespace display

@@ -1,9 +1,14 @@
-// Message boxes through SDL2, which can show them before any window exists and from any thread.
+// Message boxes through SDL2, which can show them before any window exists. Boxes that other
+// threads ask for are shown by the box thread, one at a time.
 #include "runtime/host/message_box.h"
 
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace host {
 
@@ -11,6 +16,24 @@ namespace {
 
 std::atomic<MessageBoxFn> replacement{nullptr};
 
+// A box that another thread asks the box thread to show.
+struct BoxRequest {
+  const char* caption;
+  const char* text;
+  uint32_t style;
+};
+
+std::atomic<bool> box_thread_named{false};
+std::thread::id box_thread;  // written once, before box_thread_named is set
+std::mutex request_lock;
+std::condition_variable request_changed;
+// Under request_lock: whether a box has been asked for and its asker has not yet taken the
+// answer; the box not yet taken by the box thread; the answer not yet taken by the asker.
+bool request_in_flight = false;
+std::optional<BoxRequest> asked_box;
+std::optional<int> given_answer;
+
+// Shows the box through SDL; the answer, or 0 when it cannot be shown.
 int sdl_message_box(const char* caption, const char* text, uint32_t style) {
   const SDL_MessageBoxButtonData ok[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
@@ -30,11 +53,53 @@ int sdl_message_box(const char* caption, const char* text, uint32_t style) {
   return answer < 0 ? 0 : answer;
 }
 
+// Whether the calling thread must hand its box to the box thread.
+bool hand_over() {
+  return box_thread_named.load(std::memory_order_acquire) &&
+         std::this_thread::get_id() != box_thread;
+}
+
+// Waits for the box thread to be free, hands it the box and waits for the answer.
+int ask_box_thread(const char* caption, const char* text, uint32_t style) {
+  std::unique_lock<std::mutex> hold(request_lock);
+  request_changed.wait(hold, [] { return !request_in_flight; });
+  request_in_flight = true;
+  asked_box = BoxRequest{caption, text, style};
+  request_changed.wait(hold, [] { return given_answer.has_value(); });
+  const int answer = *given_answer;
+  given_answer.reset();
+  request_in_flight = false;
+  hold.unlock();
+  request_changed.notify_all();
+  return answer;
+}
+
 }  // namespace
 
 int message_box(const char* caption, const char* text, uint32_t style) {
   if (MessageBoxFn fn = replacement.load()) return fn(caption, text, style);
+  if (hand_over()) return ask_box_thread(caption, text, style);
   return sdl_message_box(caption, text, style);
+}
+
+void show_boxes_on_this_thread() {
+  box_thread = std::this_thread::get_id();
+  box_thread_named.store(true, std::memory_order_release);
+}
+
+void show_waiting_box() {
+  std::optional<BoxRequest> request;
+  {
+    std::lock_guard<std::mutex> hold(request_lock);
+    request.swap(asked_box);
+  }
+  if (!request) return;
+  const int answer = sdl_message_box(request->caption, request->text, request->style);
+  {
+    std::lock_guard<std::mutex> hold(request_lock);
+    given_answer = answer;
+  }
+  request_changed.notify_all();
 }
 
 void set_message_box(MessageBoxFn fn) { replacement.store(fn); }

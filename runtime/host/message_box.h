@@ -13,8 +13,19 @@ inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
-// Shows a box and returns the answer, or 0 when the box cannot be shown.
+// Shows a box and returns the answer, or 0 when the box cannot be shown. Once a box thread
+// has been named, a call from any other thread hands the box to it and waits for the answer.
 int message_box(const char* caption, const char* text, uint32_t style);
+
+// Names the calling thread as the one that shows every box. A box is shown by a forked
+// process, and a fork copies the locks that other threads hold at that moment: a copy of a
+// lock that the window's thread held inside Xlib would never be released in the box's
+// process. Forking from the only thread that uses Xlib leaves no such lock behind.
+void show_boxes_on_this_thread();
+
+// On the box thread: shows the box that another thread waits for, if any, and hands it the
+// answer. The box thread calls it regularly.
+void show_waiting_box();
 
 // Test seam: replaces the box; nullptr restores the real one.
 using MessageBoxFn = int (*)(const char* caption, const char* text, uint32_t style);

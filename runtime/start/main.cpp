@@ -1,9 +1,12 @@
-// The process entry: the runtime starts its threads, then the main thread runs the window.
+// The process entry: the runtime starts its threads, then the main thread runs the window and
+// shows every message box.
 #include "runtime/display/window.h"
+#include "runtime/host/message_box.h"
 #include "runtime/start/threads.h"
 #include "screen/program.h"
 
 int main(int argc, char** argv) {
+  host::show_boxes_on_this_thread();  // the thread that will use Xlib
   rt::process_start(argc, argv, main_routine);
-  return display::run_window(argc, argv);
+  display::run_window(argc, argv);
 }

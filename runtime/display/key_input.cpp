@@ -1,0 +1,58 @@
+// Keys from the window into the keyboard ring, with the pause and the keys that end the
+// program or step the view taken out first.
+#include "runtime/display/key_input.h"
+
+#include <GL/freeglut.h>
+
+#include "runtime/display/key_table.h"
+#include "runtime/display/view_mode.h"
+#include "runtime/keyboard/ring.h"
+#include "runtime/start/threads.h"
+#include "screen/words.h"
+
+namespace display {
+
+namespace {
+
+constexpr uint8_t kPauseBit = 1;
+constexpr unsigned char kEnter = 13;
+
+// Queues a key, unless it is the key that ends a pause; a full ring drops it.
+void queue_key(KeyCode code) {
+  if ((PauseFlag.load() & kPauseBit) != 0) {
+    PauseFlag.fetch_and(static_cast<uint8_t>(~kPauseBit));
+    return;
+  }
+  rt::key_push(code.character, code.scan_code);
+}
+
+// Whether Alt was held, in the toolkit's modifier bits.
+bool with_alt(int modifiers) { return (modifiers & GLUT_ACTIVE_ALT) != 0; }
+
+}  // namespace
+
+void key_typed(unsigned char character, int modifiers) {
+  if (character == kEnter && with_alt(modifiers)) {
+    step_view_mode();
+    return;
+  }
+  queue_key(code_of_character(character));
+}
+
+void key_special(int toolkit_key, int modifiers) {
+  if (toolkit_key == GLUT_KEY_F4 && with_alt(modifiers)) {
+    end_program();
+    return;
+  }
+  KeyCode code{};
+  if (code_of_special(toolkit_key, code)) queue_key(code);
+}
+
+void pause_program() {
+  PauseFlag.fetch_or(kPauseBit);
+  EventPending.store(1);
+}
+
+void end_program() { rt::request_end(); }
+
+}  // namespace display

@@ -1,0 +1,149 @@
+// The test's X client. Errors about a window that has just gone away are expected when the
+// program ends, so they are counted as "gone" instead of ending the test process.
+#include "tests/e2e/x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+std::vector<KeySym> chord_keys(const std::string& chord) {
+  std::vector<KeySym> keys;
+  std::stringstream names(chord);
+  std::string name;
+  while (std::getline(names, name, '+')) {
+    const KeySym key = XStringToKeysym(name.c_str());
+    if (key == NoSymbol) throw std::invalid_argument("unknown key " + name);
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+// The UTF-8 caption that toolkits set beside WM_NAME; empty when there is none.
+std::string net_wm_name(Display* display, Window window) {
+  Atom type;
+  int format;
+  unsigned long length, after;
+  unsigned char* value = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
+                         False, XInternAtom(display, "UTF8_STRING", False), &type, &format,
+                         &length, &after, &value) != Success || value == nullptr)
+    return text;
+  if (format == 8) text.assign(reinterpret_cast<const char*>(value), length);
+  XFree(value);
+  return text;
+}
+
+}  // namespace
+
+XSession::XSession(const std::string& display) {
+  display_ = XOpenDisplay(display.c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot open display " + display);
+  XSetErrorHandler(ignore_error);
+  int event_base, error_base, major, minor;
+  if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor))
+    throw std::runtime_error("no XTest on " + display);
+}
+
+XSession::~XSession() { XCloseDisplay(display_); }
+
+std::vector<Window> XSession::mapped_top_level() {
+  Window root, parent;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<Window> mapped;
+  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+    return mapped;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) &&
+        attributes.map_state == IsViewable)
+      mapped.push_back(children[i]);
+  }
+  if (children != nullptr) XFree(children);
+  return mapped;
+}
+
+std::optional<Window> XSession::find_window() {
+  const std::vector<Window> mapped = mapped_top_level();
+  if (mapped.empty()) return std::nullopt;
+  return mapped.front();
+}
+
+std::optional<Window> XSession::find_window(const std::string& caption_text) {
+  for (Window window : mapped_top_level())
+    if (caption(window) == caption_text) return window;
+  return std::nullopt;
+}
+
+void XSession::take_over(Window window) {
+  XMoveWindow(display_, window, 0, 0);
+  focus(window);
+}
+
+void XSession::focus(Window window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+std::string XSession::caption(Window window) {
+  char* name = nullptr;
+  if (!XFetchName(display_, window, &name) || name == nullptr) return net_wm_name(display_, window);
+  std::string text = name;
+  XFree(name);
+  return text;
+}
+
+std::pair<int, int> XSession::size(Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return {0, 0};
+  return {attributes.width, attributes.height};
+}
+
+Screenshot XSession::capture(Window window) {
+  Screenshot shot;
+  const auto [width, height] = size(window);
+  if (width == 0) return shot;
+  XImage* image = XGetImage(display_, window, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (image == nullptr) return shot;
+  shot.width = width;
+  shot.height = height;
+  shot.pixels.resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      shot.pixels[static_cast<size_t>(y) * width + x] =
+          static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
+  XDestroyImage(image);
+  return shot;
+}
+
+void XSession::type(const std::string& chord) {
+  const std::vector<KeySym> keys = chord_keys(chord);
+  for (KeySym key : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, 0);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *key), False, 0);
+  XSync(display_, False);
+}
+
+void XSession::close(Window window) {
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = window;
+  message.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  message.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &message);
+  XSync(display_, False);
+}
+
+}  // namespace e2e

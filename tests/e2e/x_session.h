@@ -1,0 +1,58 @@
+// The test's own connection to the display: it finds the program's window, reads its
+// caption, size and pixels, types keys with XTest and closes the window as a window manager
+// would.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The window's pixels, 0x00RRGGBB, row after row from the top.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+class XSession {
+ public:
+  explicit XSession(const std::string& display);
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // The program's top-level window once it is mapped.
+  std::optional<Window> find_window();
+  // The mapped top-level window with the caption, of the program or of a box it shows.
+  std::optional<Window> find_window(const std::string& caption);
+  // Moves the window into the screen's top left corner and gives it the keyboard focus.
+  void take_over(Window window);
+  // Gives the window the keyboard focus where it stands.
+  void focus(Window window);
+
+  // The caption from WM_NAME, or from _NET_WM_NAME when WM_NAME is no plain string.
+  std::string caption(Window window);
+  // Width and height; {0, 0} when the window is gone.
+  std::pair<int, int> size(Window window);
+  // The window's pixels; empty when the window is gone.
+  Screenshot capture(Window window);
+
+  // Presses the keys of a chord such as "Control_L+Pause" in order, then releases them.
+  void type(const std::string& chord);
+  // Asks the window to close, with the WM_DELETE_WINDOW message of a window manager.
+  void close(Window window);
+
+ private:
+  // The mapped children of the root window, bottom first.
+  std::vector<Window> mapped_top_level();
+
+  Display* display_ = nullptr;
+};
+
+}  // namespace e2e
