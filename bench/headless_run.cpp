@@ -1,8 +1,8 @@
 // Runs the main routine with no window, from its set-up to the key wait's label line, and
 // prints what the measured part (lines 3 to 45) leaves behind: the time it took, the
 // printed result, and the page (as the end time is read), cells, cursors and generator
-// state, one "name value" line each. The whole-run benchmark starts this program once built with the runtime's
-// operations and once with the straightforward forms, and compares the two reports.
+// state, one "name value" line each. The whole-run benchmark starts this program once built with
+// the runtime's operations and once with the straightforward forms, and compares the two reports.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -78,8 +78,7 @@ void report() {
   std::printf("seconds %.3f\n", seconds);
   report_single("result", static_cast<float>(static_cast<long double>(end) - start));
   std::printf("page_mode %d\n", page.mode);
-  std::printf("page_hash_at_end_time %016llx\n",
-              static_cast<unsigned long long>(page_at_end_time));
+  std::printf("page_hash_at_end_time %016llx\n", static_cast<unsigned long long>(page_at_end_time));
   // The final page holds the result line, whose figure is the run's own time.
   std::printf("final_page_hash %016llx\n",
               static_cast<unsigned long long>(hash_bytes(page.pixels.data(), page.pixels.size())));
@@ -93,8 +92,7 @@ void report() {
   std::printf("last_colour %u\n", page.last_colour);
   std::printf("text_cursor %d %d\n", page.cursor_row, page.cursor_column);
   std::printf("temporaries_next_free %u\n", TemporaryTexts.next_free);
-  std::printf("generator_state %u\n",
-              static_cast<uint32_t>(random_next(0.0f, 1) * 16777216.0f));
+  std::printf("generator_state %u\n", static_cast<uint32_t>(random_next(0.0f, 1) * 16777216.0f));
   std::printf("pending_error %u\n", PendingError.load());
   std::printf("clock_reads %d\n", clock_reads);
 }

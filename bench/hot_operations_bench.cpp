@@ -95,9 +95,11 @@ BENCHMARK_CAPTURE(BM_Side, along_x_on_page_straightforward, reference::screen_li
 BENCHMARK_CAPTURE(BM_Side, along_y_on_page, screen_line, kAlongYOnPage);
 BENCHMARK_CAPTURE(BM_Side, along_y_on_page_straightforward, reference::screen_line, kAlongYOnPage);
 BENCHMARK_CAPTURE(BM_Side, along_x_off_page, screen_line, kAlongXOffPage);
-BENCHMARK_CAPTURE(BM_Side, along_x_off_page_straightforward, reference::screen_line, kAlongXOffPage);
+BENCHMARK_CAPTURE(BM_Side, along_x_off_page_straightforward, reference::screen_line,
+                  kAlongXOffPage);
 BENCHMARK_CAPTURE(BM_Side, along_y_off_page, screen_line, kAlongYOffPage);
-BENCHMARK_CAPTURE(BM_Side, along_y_off_page_straightforward, reference::screen_line, kAlongYOffPage);
+BENCHMARK_CAPTURE(BM_Side, along_y_off_page_straightforward, reference::screen_line,
+                  kAlongYOffPage);
 BENCHMARK_CAPTURE(BM_Side, single_pixel, screen_line, kSinglePixel);
 BENCHMARK_CAPTURE(BM_Side, single_pixel_straightforward, reference::screen_line, kSinglePixel);
 BENCHMARK_CAPTURE(BM_Circle, delay_circle, screen_circle);

@@ -22,7 +22,8 @@ constexpr size_t kRandomChunk = 1'000'000;
 bool sweep(const char* name, const std::vector<testing_support::Side>& sides) {
   rt::install_single_page(rt::make_mode2_page());
   const auto start = std::chrono::steady_clock::now();
-  const std::string differing = testing_support::first_differing_side(*rt::TheScreen.write_page, sides);
+  const std::string differing =
+      testing_support::first_differing_side(*rt::TheScreen.write_page, sides);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%-32s %10zu sides  %6.1f s  %s\n", name, sides.size(), seconds,
@@ -33,7 +34,8 @@ bool sweep(const char* name, const std::vector<testing_support::Side>& sides) {
 }  // namespace
 
 int main() {
-  bool identical = sweep("outline sides, both directions", testing_support::outline_sides_both_ways());
+  bool identical =
+      sweep("outline sides, both directions", testing_support::outline_sides_both_ways());
   identical = sweep("border and beyond, all pairs", testing_support::border_pairs(1)) && identical;
   std::mt19937 generator(20240611);
   for (size_t done = 0; done < kRandomSides; done += kRandomChunk) {

@@ -58,14 +58,16 @@ constexpr int kRounds = 3;
 std::string run_round(int round, double& fast_s, double& straightforward_s, double& printed) {
   const Report fast = run_headless(QUORLIN_HEADLESS_RUN);
   const Report straightforward = run_headless(QUORLIN_HEADLESS_RUN_STRAIGHTFORWARD);
-  if (!fast.count("seconds") || !straightforward.count("seconds")) return "a headless run gave no report";
+  if (!fast.count("seconds") || !straightforward.count("seconds"))
+    return "a headless run gave no report";
   fast_s = std::stod(fast.at("seconds"));
   straightforward_s = std::stod(straightforward.at("seconds"));
   printed = result_of(fast) / result_of(straightforward);
-  std::printf("round %d: runtime %7.3f s (Result: %s), straightforward %7.3f s (Result: %s), "
-              "ratio %.3f\n",
-              round, fast_s, fast.at("result").c_str(), straightforward_s,
-              straightforward.at("result").c_str(), fast_s / straightforward_s);
+  std::printf(
+      "round %d: runtime %7.3f s (Result: %s), straightforward %7.3f s (Result: %s), "
+      "ratio %.3f\n",
+      round, fast_s, fast.at("result").c_str(), straightforward_s,
+      straightforward.at("result").c_str(), fast_s / straightforward_s);
   const std::string differing = differences(fast, straightforward);
   if (!differing.empty()) return "the runs differ in:" + differing;
   std::printf("         page %s, cells, cursors and generator state identical\n",
@@ -100,7 +102,8 @@ void BM_WholeRun(benchmark::State& state) {
     state.counters["ratio"] = median(ratios);
     state.counters["printed_ratio"] = median(printed_ratios);
     std::printf("median ratio %.3f (of the printed results %.3f), rounds from %.3f to %.3f\n",
-                median(ratios), median(printed_ratios), *std::min_element(ratios.begin(), ratios.end()),
+                median(ratios), median(printed_ratios),
+                *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()));
   }
 }

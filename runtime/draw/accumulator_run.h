@@ -23,10 +23,10 @@ namespace rt {
 // coordinate (start + j * increment) >> shift, which is the accumulator's value rounded half
 // away from zero.
 struct AccumulatorRun {
-  int64_t steps;      // 0: take one exact float step instead
-  int64_t start;      // the accumulator in units of 2^-shift, plus a half pixel
-  int64_t increment;  // per step, in the same units
-  int shift;          // 1 to 40: units of 2^-shift
+  int64_t steps;        // 0: take one exact float step instead
+  int64_t start;        // the accumulator in units of 2^-shift, plus a half pixel
+  int64_t increment;    // per step, in the same units
+  int shift;            // 1 to 40: units of 2^-shift
   double inverse_rise;  // 1 / |increment| rounded to double; 0 when the increment is 0
 };
 
@@ -62,7 +62,9 @@ inline Scaled split(float v) {
 }
 
 // 2^-shift as a float, for 0 <= shift <= 126.
-inline float power_of_half(int shift) { return std::bit_cast<float>(static_cast<uint32_t>(127 - shift) << 23); }
+inline float power_of_half(int shift) {
+  return std::bit_cast<float>(static_cast<uint32_t>(127 - shift) << 23);
+}
 
 // The units added per step when the slope is `slope` units of 2^-fraction_bits, or nothing
 // when the step depends on the parity of `units` (a tie met at an odd value).
@@ -127,7 +129,8 @@ inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bi
     const Increment inc = rounded_increment(s.mantissa, fraction_bits, units);
     if (!inc.known) return none;
     increment = inc.units;
-    if (increment != 0) inverse_rise = 1.0 / static_cast<double>(increment < 0 ? -increment : increment);
+    if (increment != 0)
+      inverse_rise = 1.0 / static_cast<double>(increment < 0 ? -increment : increment);
     steps = steps_inside_binade(units, s.mantissa, fraction_bits, increment, inverse_rise, limit);
   }
   if (steps == 0) return none;

@@ -19,7 +19,8 @@ namespace {
 // Walks `count` accumulator values from a: run(j, r) takes the closed-form run starting at
 // pixel j, exact(j, minor) one pixel whose accumulator steps as a float.
 template <typename Run, typename Exact>
-[[gnu::always_inline]] inline void walk_accumulator(float a, float slope, int64_t count, Run run, Exact exact) {
+[[gnu::always_inline]] inline void walk_accumulator(float a, float slope, int64_t count, Run run,
+                                                    Exact exact) {
   int64_t j = 0;
   while (j < count) {
     const AccumulatorRun r = accumulator_run(a, slope, count - j);
@@ -41,11 +42,11 @@ template <typename Run, typename Exact>
 // carry = W mod rise. A falling accumulator counts its place from the top of its row, which
 // makes its rows follow the same rule. Rows are visited in order, columns in stepping order.
 struct RowWalk {
-  uint8_t* row;         // the row's pixel in the run's current column
-  ptrdiff_t step;       // +1 or -1: the direction of the columns
-  ptrdiff_t row_step;   // to the next row, up or down
-  int64_t left;         // pixels still to write
-  int64_t place;        // units already used of the next row
+  uint8_t* row;        // the row's pixel in the run's current column
+  ptrdiff_t step;      // +1 or -1: the direction of the columns
+  ptrdiff_t row_step;  // to the next row, up or down
+  int64_t left;        // pixels still to write
+  int64_t place;       // units already used of the next row
   int64_t rise, per_row, carry;
 
   // Writes `count` pixels of the current row (at most those left) and moves to the next row.
@@ -100,8 +101,8 @@ struct RowWalk {
 };
 
 // Pixels of a run along x, written a row at a time.
-[[gnu::always_inline]] inline void put_run_along_x(uint8_t* first, ptrdiff_t step, ptrdiff_t width, const AccumulatorRun& r,
-                     uint8_t colour) {
+[[gnu::always_inline]] inline void put_run_along_x(uint8_t* first, ptrdiff_t step, ptrdiff_t width,
+                                                   const AccumulatorRun& r, uint8_t colour) {
   const RowColours colours(colour);
   const auto any_length = [&](uint8_t* at, size_t n) { fill_row_run(at, n, colours); };
   const int64_t row_units = int64_t{1} << r.shift;
@@ -125,12 +126,23 @@ struct RowWalk {
   walk.carry = row_units - walk.per_row * rise;
   walk.put_row(count, any_length);
   switch (walk.per_row < 32 ? std::bit_width(static_cast<uint64_t>(walk.per_row)) : 0) {
-    case 1: walk.put_middle_rows_of<1>(colours); break;
-    case 2: walk.put_middle_rows_of<2>(colours); break;
-    case 3: walk.put_middle_rows_of<4>(colours); break;
-    case 4: walk.put_middle_rows_of<8>(colours); break;
-    case 5: walk.put_middle_rows_of<16>(colours); break;
-    default: break;
+    case 1:
+      walk.put_middle_rows_of<1>(colours);
+      break;
+    case 2:
+      walk.put_middle_rows_of<2>(colours);
+      break;
+    case 3:
+      walk.put_middle_rows_of<4>(colours);
+      break;
+    case 4:
+      walk.put_middle_rows_of<8>(colours);
+      break;
+    case 5:
+      walk.put_middle_rows_of<16>(colours);
+      break;
+    default:
+      break;
   }
   while (walk.left > 0) walk.put_row(walk.next_count(), any_length);
 }
@@ -172,7 +184,9 @@ void step_segment(Page& page, int32_t x1, int32_t y1, int32_t x2, int32_t y2, ui
         [&](int64_t j, const AccumulatorRun& r) {
           put_run_along_x(first + j * step, step, static_cast<ptrdiff_t>(width), r, colour);
         },
-        [&](int64_t j, int32_t y) { first[j * step + static_cast<ptrdiff_t>(y) * width] = colour; });
+        [&](int64_t j, int32_t y) {
+          first[j * step + static_cast<ptrdiff_t>(y) * width] = colour;
+        });
   } else {
     const ptrdiff_t row_step = ys.direction() * static_cast<ptrdiff_t>(width);
     uint8_t* first = pixels + static_cast<size_t>(y1) * width;
