@@ -75,9 +75,9 @@ bool box_outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e
 
 // Kept out of interprocedural optimisation: the statement passes constants, and the walk must
 // run from the arguments at every call, not be worked out once by the compiler.
-[[gnu::noipa, gnu::flatten]] void screen_circle(double x, double y, double radius, int32_t colour,
-                                               double start_angle,
-                   double end_angle, double aspect, int32_t passed) {
+[[gnu::noipa, gnu::flatten]] void screen_circle(double x, double y, double radius,
+                                               int32_t colour, double start_angle,
+                                               double end_angle, double aspect, int32_t passed) {
   if (PendingError.load(std::memory_order_relaxed) != 0) return;
   rt::Page& page = *rt::TheScreen.write_page;
   if (page.text_page || !angles_usable(start_angle, end_angle, passed)) {
