@@ -73,16 +73,24 @@ struct RowWalk {
     uint8_t* at = row;
     int64_t remaining = left, used = place;
     const int64_t stop = 2 * (per_row + 1), up = rise - carry, down = -carry;
-    const int64_t shortest = per_row, rest = carry;
+    const int64_t shortest = per_row, longest = per_row + 1, rest = carry;
     const ptrdiff_t next_row = row_step;
-    while (remaining > stop) {
-      const bool longer = used < rest;
-      const int64_t n = shortest + (longer ? 1 : 0);
-      used += longer ? up : down;
+    // One row of n pixels. Each length has its own path below, so that the row's store
+    // offsets and advance are fixed along it.
+    const auto put = [&](int64_t n) __attribute__((always_inline)) {
       uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
       fill_between<N>(lowest, static_cast<size_t>(n), colours);
       remaining -= n;
       at += (Step > 0 ? n : -n) + next_row;
+    };
+    while (remaining > stop) {
+      if (used < rest) {
+        used += up;
+        put(longest);
+      } else {
+        used += down;
+        put(shortest);
+      }
     }
     row = at;
     left = remaining;
