@@ -1,6 +1,6 @@
 // The walk of a whole circle or ellipse: one quarter stepped by a fixed angle, thinned so
-// that neighbouring plots stay apart, each plot mirrored into the four quarters. The step's
-// arithmetic is inline so that a small circle's walk compiles into its caller.
+// that neighbouring plots stay apart; the caller mirrors each plot into the four quarters.
+// The step's arithmetic is inline so that a small circle's walk compiles into its caller.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,8 @@ struct Turn {
   }
 };
 
-// Steps per quarter for a radius from 0 to 2^40: 2π·r0/4 + 0.5 in extended precision, truncated.
+// Steps per quarter for a radius from 0 to 2^40: 2π·r0/4 + 0.5 in extended precision,
+// truncated.
 int64_t quarter_steps(double r0);
 
 // The turn by (π/2) / steps, with the library's cosine and sine of that angle; steps must
@@ -57,7 +58,8 @@ inline Offsets offsets_at(Direction d, const Ellipse& e) {
 // Whether two offsets lie more than one pixel apart in x or in y: a difference d has
 // |d| > 1 when d + 1, taken unsigned, exceeds 2.
 inline bool apart(Offsets a, Offsets b) {
-  return (static_cast<uint64_t>(a.dx - b.dx) + 1 > 2) | (static_cast<uint64_t>(a.dy - b.dy) + 1 > 2);
+  return (static_cast<uint64_t>(a.dx - b.dx) + 1 > 2) |
+         (static_cast<uint64_t>(a.dy - b.dy) + 1 > 2);
 }
 
 // Calls plot(offsets) for the steps that survive the thinning, in order: step 0 at once,
@@ -85,21 +87,6 @@ template <typename Plot>
     }
   }
   plot(held);
-}
-
-// Calls attempt(x, y) for the four mirrored pixels of every plotted step, in write order.
-// Everything is inlined into the caller: a small circle's whole walk then runs in one
-// frame, without calls that save and restore registers at every plot.
-template <typename Attempt>
-[[gnu::always_inline]] inline void trace_ellipse(const Ellipse& e, Attempt attempt) {
-  const int64_t cx = e.cx;
-  const int64_t cy = e.cy;
-  walk_quarter(e, [&](Offsets o) __attribute__((always_inline)) {
-    attempt(cx + o.dx, cy + o.dy);
-    attempt(cx - o.dx, cy + o.dy);
-    attempt(cx - o.dx, cy - o.dy);
-    attempt(cx + o.dx, cy - o.dy);
-  });
 }
 
 }  // namespace rt
