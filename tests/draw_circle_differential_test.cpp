@@ -195,8 +195,12 @@ TEST(PackedRoundingTest, PixelPairsMatchTheSingleLaneForm) {
       const rt::PixelPair pair = rt::round_half_away_pixels(_mm_set_pd(b, a));
       const auto first = rt::round_half_away_pixel(a), second = rt::round_half_away_pixel(b);
       ASSERT_EQ(pair.both, first.has_value() && second.has_value()) << a << ", " << b;
-      if (first) ASSERT_EQ(pair.first, *first) << a;
-      if (second) ASSERT_EQ(pair.second, *second) << b;
+      if (first) {
+        ASSERT_EQ(pair.first, *first) << a;
+      }
+      if (second) {
+        ASSERT_EQ(pair.second, *second) << b;
+      }
     }
   }
 }

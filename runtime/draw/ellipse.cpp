@@ -34,12 +34,13 @@ const std::array<Turn, kTabledSteps + 1> kTurns = turn_table();
 
 // 2π·r0 / 4 in extended precision is (2π / 4)·r0: scaling by a power of two is exact. The
 // sum in doubles and the extended one lie within 2^-52 (2·r0 + 2) of the exact value, so a
-// margin of 2^-50 (r0 + 1), formed alongside the sum, decides as truncate_product_plus does.
+// margin of 2^-50 (r0 + 1), formed alongside the sum, decides as truncate_product_plus does;
+// when its ends agree, the sum's own truncation (fewer operations to wait on) is theirs.
 int64_t quarter_steps(double r0) {
   const double sum = kTwoPi / 4 * r0 + 0.5;
   const double margin = (r0 + 1.0) * 0x1p-50;
-  const int64_t low = static_cast<int64_t>(sum - margin);
-  if (low == static_cast<int64_t>(sum + margin)) return low;
+  if (static_cast<int64_t>(sum - margin) == static_cast<int64_t>(sum + margin))
+    return static_cast<int64_t>(sum);
   return truncate_extended(static_cast<long double>(kTwoPi / 4) * r0 + 0.5);
 }
 

@@ -61,7 +61,8 @@ struct TruncatedPair {
 
 // truncate_product_plus of two lanes at once: factors * values + addends in doubles, each
 // lane with the same margin (its addend's part formed apart, so that constant addends fold),
-// truncated by one packed conversion at each end of the margin.
+// truncated by one packed conversion at each end of the margin. Truncation keeps order, so
+// when the ends agree the sum's own truncation, which waits on fewer operations, is theirs.
 // Lanes of 2^30 or more, or with a whole number in reach, take the single-lane form.
 inline TruncatedPair truncate_products_plus(__m128d factors, __m128d values, __m128d addends) {
   const __m128d sign = _mm_set1_pd(-0.0);
@@ -71,12 +72,13 @@ inline TruncatedPair truncate_products_plus(__m128d factors, __m128d values, __m
       _mm_mul_pd(size, _mm_set1_pd(0x1p-51)),
       _mm_add_pd(_mm_mul_pd(_mm_andnot_pd(sign, addends), _mm_set1_pd(0x1p-51)),
                  _mm_set1_pd(0x1p-1000)));
+  const __m128i whole = _mm_cvttpd_epi32(sums);
   const __m128i low = _mm_cvttpd_epi32(_mm_sub_pd(sums, margins));
   const __m128i high = _mm_cvttpd_epi32(_mm_add_pd(sums, margins));
   const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, high)));
   const int small = _mm_movemask_pd(_mm_cmplt_pd(size, _mm_set1_pd(0x1p30)));
   if ((same & small) == 3) {
-    const int64_t both = _mm_cvtsi128_si64(low);
+    const int64_t both = _mm_cvtsi128_si64(whole);
     return {static_cast<int32_t>(both), both >> 32};
   }
   return {truncate_product_plus(_mm_cvtsd_f64(factors), _mm_cvtsd_f64(values),
