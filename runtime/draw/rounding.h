@@ -102,10 +102,6 @@ inline std::optional<int32_t> round_half_away_pixel(double value) {
   return static_cast<int32_t>(rounded);
 }
 
-}  // namespace rt
-
-namespace rt {
-
 // The pixels of two doubles, as round_half_away_pixel gives each.
 struct PixelPair {
   int32_t first, second;
