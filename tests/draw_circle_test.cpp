@@ -1,5 +1,5 @@
-// screen_circle on a page in memory: the delay circle's eight write attempts, the pixels it
-// stores and skips, the cursor and last colour, larger circles' symmetry, and its failures.
+// screen_circle on a page in memory: the offsets that walks plot, the delay circle's pixels
+// that it stores and skips, the cursor and last colour, larger circles' symmetry, and its failures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,43 +34,35 @@ std::vector<Attempt> set_pixels(const rt::Page& page) {
 
 class CircleTest : public testing_support::RuntimeTest {};
 
-// Walks and the write attempts they make, mirrored in the order +x+y, -x+y, -x-y, +x-y.
+// Walks of one quarter and the offsets they plot, each mirrored into four pixels.
 struct WalkCase {
   const char* name;
   rt::Ellipse ellipse;
-  std::vector<Attempt> attempts;
+  std::vector<Attempt> plots;
 };
 
 void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class CircleWalk : public ::testing::TestWithParam<WalkCase> {};
 
-TEST_P(CircleWalk, AttemptsTheListedWritesInOrder) {
-  std::vector<Attempt> attempts;
-  rt::trace_ellipse(GetParam().ellipse, [&](int64_t x, int64_t y) { attempts.push_back({x, y}); });
-  EXPECT_EQ(attempts, GetParam().attempts);
+TEST_P(CircleWalk, PlotsTheListedOffsetsInOrder) {
+  std::vector<Attempt> plots;
+  rt::walk_quarter(GetParam().ellipse, [&](rt::Offsets o) { plots.push_back({o.dx, o.dy}); });
+  EXPECT_EQ(plots, GetParam().plots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Walks, CircleWalk,
     ::testing::Values(
         // The delay circle: steps 0 and 1 give (1, 0), step 2 gives (0, 0), plotted last.
-        WalkCase{"DelayCircle",
-                 {0, 49, 1.0, 1.0, 5.0 / 12.0},
-                 {{1, 49}, {-1, 49}, {-1, 49}, {1, 49}, {0, 49}, {0, 49}, {0, 49}, {0, 49}}},
+        WalkCase{"DelayCircle", {0, 49, 1.0, 1.0, 5.0 / 12.0}, {{1, 0}, {0, 0}}},
         // Radius 3: five steps of 18 degrees with offsets (3,0) (3,-1) (2,-2) (2,-2) (1,-3)
         // (0,-3); each held step is plotted when the next lands two pixels from the last plot.
         WalkCase{"RadiusThree",
                  {10, 10, 3.0, 3.0, 3.0},
-                 {{13, 10}, {7, 10}, {7, 10}, {13, 10},
-                  {13, 9}, {7, 9}, {7, 11}, {13, 11},
-                  {12, 8}, {8, 8}, {8, 12}, {12, 12},
-                  {11, 7}, {9, 7}, {9, 13}, {11, 13},
-                  {10, 7}, {10, 7}, {10, 13}, {10, 13}}},
+                 {{3, 0}, {3, -1}, {2, -2}, {1, -3}, {0, -3}}},
         // Radius 0: no steps to turn; the centre is plotted at once and again at the end.
-        WalkCase{"RadiusZero",
-                 {5, 6, 0.0, 0.0, 0.0},
-                 {{5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}}}),
+        WalkCase{"RadiusZero", {5, 6, 0.0, 0.0, 0.0}, {{0, 0}, {0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CircleTest, DelayCircleLeavesThePageAsItWas) {

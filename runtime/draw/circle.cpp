@@ -1,8 +1,9 @@
 // screen_circle: the whole circle or ellipse around an absolute or relative centre, with the
 // page's default aspect or a given one. Arcs and radius lines are not provided by this runtime:
 // angles other than the whole turn are refused with error 5.
+#include <emmintrin.h>
+
 #include <cmath>
-#include <optional>
 
 #include "runtime/draw/ellipse.h"
 #include "runtime/draw/rounding.h"
@@ -34,22 +35,20 @@ bool angles_usable(double start, double end, int32_t passed) {
   return whole_start && whole_end;
 }
 
-// Whether a radius stays within signed 32 bits.
-bool within_limit(double v) { return std::fabs(v) <= kCoordinateLimit; }
-
-// The centre pixel and radii of the circle; empty when they have no signed 32-bit pixels or
-// the radius is beyond the limit.
-std::optional<rt::Ellipse> ellipse_of(double x, double y, double radius, double aspect) {
-  const auto cx = rt::round_half_away_pixel(x);
-  const auto cy = rt::round_half_away_pixel(y);
+// The centre pixel and radii of the circle into e; false when the centre has no signed 32-bit
+// pixel, the radius is beyond the limit or a radius after the aspect leaves signed 32 bits.
+bool ellipse_of(double x, double y, double radius, double aspect, rt::Ellipse& e) {
+  const rt::PixelPair centre = rt::round_half_away_pixels(_mm_set_pd(y, x));
   const double r0 = std::fabs((x + radius) - x);
   double rx = r0;
   double ry = r0;
   if (aspect < 1) ry = r0 * aspect;
   if (aspect > 1) rx = r0 / aspect;
-  if (!cx || !cy || !(r0 <= kRadiusLimit) || !within_limit(rx) || !within_limit(ry))
-    return std::nullopt;
-  return rt::Ellipse{*cx, *cy, r0, rx, ry};
+  const __m128d radii = _mm_andnot_pd(_mm_set1_pd(-0.0), _mm_set_pd(ry, rx));
+  const bool radii_fit =
+      _mm_movemask_pd(_mm_cmple_pd(radii, _mm_set1_pd(kCoordinateLimit))) == 3;
+  e = {centre.first, centre.second, r0, rx, ry};
+  return centre.both & radii_fit & (r0 <= kRadiusLimit);
 }
 
 // Whether x + r + half, formed in extended precision, lies below the border. The same sum in
@@ -66,10 +65,85 @@ bool below_border(double x, double r, double half, int32_t border) {
 
 // The box around the unrounded centre lies wholly outside the view. Each test is of the
 // extended sum, negated where the sum is to lie beyond the border.
-bool box_outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e) {
+bool box_outside_exactly(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e) {
   return below_border(x, e.rx, 0.5, v.left) || below_border(y, e.ry, 0.5, v.top) ||
          below_border(-x, e.rx, 0.5, -v.right) || below_border(-y, e.ry, 0.5, -v.bottom);
 }
+
+// The same four tests in two lanes each: (x, y) against (left, top) and (-x, -y) against
+// (-right, -bottom), with the margins of below_border. One test decided below its border
+// settles it; tests that the doubles leave open take the extended sums.
+bool box_outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e) {
+  const __m128d sign = _mm_set1_pd(-0.0);
+  const __m128d half = _mm_set1_pd(0.5);
+  const __m128d centre = _mm_set_pd(y, x);
+  const __m128d radii = _mm_set_pd(e.ry, e.rx);
+  const __m128i borders = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&v));
+  const __m128d near_borders = _mm_cvtepi32_pd(borders);
+  const __m128d far_borders = _mm_xor_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(borders, 0x0E)), sign);
+  const __m128d near_beyond =
+      _mm_sub_pd(_mm_add_pd(_mm_add_pd(centre, radii), half), near_borders);
+  const __m128d far_beyond =
+      _mm_sub_pd(_mm_add_pd(_mm_add_pd(_mm_xor_pd(centre, sign), radii), half), far_borders);
+  const __m128d margin = _mm_mul_pd(
+      _mm_add_pd(_mm_add_pd(_mm_andnot_pd(sign, centre), _mm_andnot_pd(sign, radii)),
+                 _mm_set1_pd(1.0)),
+      _mm_set1_pd(0x1p-51));
+  const __m128d low = _mm_xor_pd(margin, sign);
+  const int below = _mm_movemask_pd(_mm_cmplt_pd(near_beyond, low)) |
+                    _mm_movemask_pd(_mm_cmplt_pd(far_beyond, low)) << 2;
+  if (below != 0) return true;
+  const int above = _mm_movemask_pd(_mm_cmpgt_pd(near_beyond, margin)) |
+                    _mm_movemask_pd(_mm_cmpgt_pd(far_beyond, margin)) << 2;
+  if (above == 15) return false;
+  return box_outside_exactly(v, x, y, e);
+}
+
+// One axis of the view seen from the centre pixel: the coordinates centre + offset and
+// centre - offset lie in it when offset + shift or shift - offset, taken unsigned, is at most
+// span (shift = centre - first, span = last - first). An empty axis has shift 2^63, which no
+// offset of the walk cancels.
+struct ViewAxis {
+  uint64_t shift, span;
+
+  ViewAxis(int64_t centre, int64_t first, int64_t last)
+      : shift(last < first ? uint64_t{1} << 63 : static_cast<uint64_t>(centre - first)),
+        span(last < first ? 0 : static_cast<uint64_t>(last - first)) {}
+  bool holds_plus(int64_t offset) const { return static_cast<uint64_t>(offset) + shift <= span; }
+  bool holds_minus(int64_t offset) const { return shift - static_cast<uint64_t>(offset) <= span; }
+};
+
+// Where the walk's pixels go, from the page's fields held apart from the page (every byte
+// stored could alias them and force a reload): the centre's index, the view's axes from the
+// centre, and the byte.
+struct MirroredTarget {
+  uint8_t* pixels;
+  size_t centre;  // index of the centre pixel, wrapping as the pixels' index does
+  size_t width;
+  ViewAxis x, y;
+  uint8_t byte;
+
+  MirroredTarget(rt::Page& page, const rt::Ellipse& e, uint8_t value)
+      : pixels(page.pixels.data()),
+        centre(static_cast<size_t>(e.cy) * page.width + static_cast<size_t>(e.cx)),
+        width(page.width),
+        x(e.cx, page.view.left, page.view.right),
+        y(e.cy, page.view.top, page.view.bottom),
+        byte(value) {}
+
+  // Attempts the four mirrored pixels of one plot, each stored when it lies in the view.
+  [[gnu::always_inline]] void plot(rt::Offsets o) const {
+    const bool px = x.holds_plus(o.dx), mx = x.holds_minus(o.dx);
+    const bool py = y.holds_plus(o.dy), my = y.holds_minus(o.dy);
+    const size_t rise = static_cast<size_t>(o.dy) * width;
+    const size_t lower = centre + rise, upper = centre - rise;
+    const size_t run = static_cast<size_t>(o.dx);
+    if (px & py) pixels[lower + run] = byte;
+    if (mx & py) pixels[lower - run] = byte;
+    if (mx & my) pixels[upper - run] = byte;
+    if (px & my) pixels[upper + run] = byte;
+  }
+};
 
 }  // namespace
 
@@ -89,21 +163,18 @@ bool box_outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e
     y += page.cursor_y;
   }
   if (!(passed & passed::kCircleAspect)) aspect = page.aspect;
-  const auto ellipse = ellipse_of(x, y, radius, aspect);
-  if (!ellipse) {
+  rt::Ellipse ellipse;
+  if (!ellipse_of(x, y, radius, aspect, ellipse)) {
     rt::raise_error(rt::kErrIllegalFunctionCall);
     return;
   }
   page.cursor_x = static_cast<float>(x);
   page.cursor_y = static_cast<float>(y);
-  if (box_outside(page.view, x, y, *ellipse)) return;
+  if (box_outside(page.view, x, y, ellipse)) return;
   const uint32_t used =
       (passed & passed::kCircleColour) ? static_cast<uint32_t>(colour) : page.foreground;
   page.last_colour = used;
-  const uint8_t byte = static_cast<uint8_t>(used & page.colour_mask);
-  const rt::ViewRect& view = page.view;
-  rt::trace_ellipse(*ellipse, [&](int64_t px, int64_t py) __attribute__((always_inline)) {
-    if (px < view.left || px > view.right || py < view.top || py > view.bottom) return;
-    page.pixels[static_cast<size_t>(py) * page.width + static_cast<size_t>(px)] = byte;
-  });
+  const MirroredTarget target(page, ellipse, static_cast<uint8_t>(used & page.colour_mask));
+  rt::walk_quarter(ellipse,
+                   [&target](rt::Offsets o) __attribute__((always_inline)) { target.plot(o); });
 }

@@ -32,8 +32,17 @@ const std::array<Turn, kTabledSteps + 1> kTurns = turn_table();
 
 }  // namespace
 
-// 2π·r0 / 4 in extended precision is (2π / 4)·r0: scaling by a power of two is exact.
-int64_t quarter_steps(double r0) { return truncate_product_plus(kTwoPi / 4, r0, 0.5); }
+// 2π·r0 / 4 in extended precision is (2π / 4)·r0: scaling by a power of two is exact. The
+// sum in doubles and the extended one lie within 2^-52 (2·r0 + 2) of the exact value, so a
+// margin of 2^-50 (r0 + 1), formed alongside the sum, decides as truncate_product_plus does;
+// when its ends agree, the sum's own truncation (fewer operations to wait on) is theirs.
+int64_t quarter_steps(double r0) {
+  const double sum = kTwoPi / 4 * r0 + 0.5;
+  const double margin = (r0 + 1.0) * 0x1p-50;
+  if (static_cast<int64_t>(sum - margin) == static_cast<int64_t>(sum + margin))
+    return static_cast<int64_t>(sum);
+  return truncate_extended(static_cast<long double>(kTwoPi / 4) * r0 + 0.5);
+}
 
 Turn turn_for(int64_t steps) {
   return steps <= kTabledSteps ? kTurns[steps] : computed_turn(steps);

@@ -1,10 +1,9 @@
 // The walk of a whole circle or ellipse: one quarter stepped by a fixed angle, thinned so
-// that neighbouring plots stay apart, each plot mirrored into the four quarters. The step's
-// arithmetic is inline so that a small circle's walk compiles into its caller.
+// that neighbouring plots stay apart; the caller mirrors each plot into the four quarters.
+// The step's arithmetic is inline so that a small circle's walk compiles into its caller.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "runtime/draw/rounding.h"
 
@@ -39,7 +38,8 @@ struct Turn {
   }
 };
 
-// Steps per quarter for the radius: 2π·r0/4 + 0.5 truncated.
+// Steps per quarter for a radius from 0 to 2^40: 2π·r0/4 + 0.5 in extended precision,
+// truncated.
 int64_t quarter_steps(double r0);
 
 // The turn by (π/2) / steps, with the library's cosine and sine of that angle; steps must
@@ -49,51 +49,43 @@ Turn turn_for(int64_t steps);
 
 // The offsets of the direction on the ellipse, each product rounded half away from zero.
 inline Offsets offsets_at(Direction d, const Ellipse& e) {
-  return {truncate_product_plus(d.c, e.rx, 0.5), truncate_product_plus(d.s, e.ry, -0.5)};
+  const TruncatedPair t = truncate_products_plus(_mm_set_pd(d.s, d.c), _mm_set_pd(e.ry, e.rx),
+                                                 _mm_set_pd(-0.5, 0.5));
+  return {t.first, t.second};
 }
 
-// Whether two offsets lie more than one pixel apart in x or in y.
+// Whether two offsets lie more than one pixel apart in x or in y: a difference d has
+// |d| > 1 when d + 1, taken unsigned, exceeds 2.
 inline bool apart(Offsets a, Offsets b) {
-  return std::llabs(a.dx - b.dx) > 1 || std::llabs(a.dy - b.dy) > 1;
+  return (static_cast<uint64_t>(a.dx - b.dx) + 1 > 2) |
+         (static_cast<uint64_t>(a.dy - b.dy) + 1 > 2);
 }
 
 // Calls plot(offsets) for the steps that survive the thinning, in order: step 0 at once,
 // a held step whenever the next one lands apart from the last plot, and the last held step.
+// Step 0 is the direction (1, 0): its y offset is -0.5 truncated, 0. The first turn starts
+// from there, where the extended products are exact: it gives (cos, -sin) of the step.
 template <typename Plot>
 [[gnu::always_inline]] inline void walk_quarter(const Ellipse& e, Plot plot) {
   const int64_t steps = quarter_steps(e.r0);
-  Direction d{1.0, 0.0};
-  Offsets last = offsets_at(d, e);
+  Offsets last = {truncate_product_plus(1.0, e.rx, 0.5), 0};
   Offsets held = last;
   plot(last);
   if (steps > 0) {
     const Turn turn = turn_for(steps);
-    for (int64_t i = 1; i <= steps; ++i) {
-      d = turn.apply(d);
+    Direction d{turn.cos_step, -turn.sin_step};
+    for (int64_t i = 1;; ++i) {
       const Offsets o = offsets_at(d, e);
       if (apart(o, last)) {
         plot(held);
         last = held;
       }
       held = o;
+      if (i == steps) break;
+      d = turn.apply(d);
     }
   }
   plot(held);
-}
-
-// Calls attempt(x, y) for the four mirrored pixels of every plotted step, in write order.
-// Everything is inlined into the caller: a small circle's whole walk then runs in one
-// frame, without calls that save and restore registers at every plot.
-template <typename Attempt>
-[[gnu::always_inline]] inline void trace_ellipse(const Ellipse& e, Attempt attempt) {
-  const int64_t cx = e.cx;
-  const int64_t cy = e.cy;
-  walk_quarter(e, [&](Offsets o) __attribute__((always_inline)) {
-    attempt(cx + o.dx, cy + o.dy);
-    attempt(cx - o.dx, cy + o.dy);
-    attempt(cx - o.dx, cy - o.dy);
-    attempt(cx + o.dx, cy - o.dy);
-  });
 }
 
 }  // namespace rt
