@@ -1,11 +1,11 @@
 // The measurement's main routine: its one-time set-up and its 49 statement lines.
 // Each block is one line; the boundary that follows each statement is one of the forms in
 // boundary.h. Lines 8 and 46 are jump targets.
-#include <cmath>
 #include <csignal>
 
 #include "driver/boundary.h"
 #include "driver/counted_loop.h"
+#include "driver/floor_single.h"
 #include "driver/variables.h"
 #include "screen/graphics.h"
 #include "screen/msvcrt.h"
@@ -25,6 +25,7 @@ using driver::cells;
 using driver::key_text;
 using driver::CountedLoop;
 using driver::error_pending;
+using driver::floor_single;
 using driver::label_boundary;
 
 constexpr char kTitle[] = "Quorlin";
@@ -152,34 +153,34 @@ line8:
   label_boundary(8);
 
 line9:
-  *X1 = std::floor(random_next(0.0f, 0) * 1000.0f);
+  *X1 = floor_single(random_next(0.0f, 0) * 1000.0f);
   if (boundary_redo(9)) goto line9;
 line10:
-  *X2 = std::floor(random_next(0.0f, 0) * 1000.0f);
+  *X2 = floor_single(random_next(0.0f, 0) * 1000.0f);
   if (boundary_redo(10)) goto line10;
 line11:
-  *X3 = std::floor(random_next(0.0f, 0) * 1000.0f);
+  *X3 = floor_single(random_next(0.0f, 0) * 1000.0f);
   if (boundary_redo(11)) goto line11;
 line12:
-  *X4 = std::floor(random_next(0.0f, 0) * 1000.0f);
+  *X4 = floor_single(random_next(0.0f, 0) * 1000.0f);
   if (boundary_redo(12)) goto line12;
 line13:
-  *X5 = std::floor(random_next(0.0f, 0) * 1000.0f);
+  *X5 = floor_single(random_next(0.0f, 0) * 1000.0f);
   if (boundary_redo(13)) goto line13;
 line14:
-  *Y1 = std::floor(random_next(0.0f, 0) * 500.0f);
+  *Y1 = floor_single(random_next(0.0f, 0) * 500.0f);
   if (boundary_redo(14)) goto line14;
 line15:
-  *Y2 = std::floor(random_next(0.0f, 0) * 500.0f);
+  *Y2 = floor_single(random_next(0.0f, 0) * 500.0f);
   if (boundary_redo(15)) goto line15;
 line16:
-  *Y3 = std::floor(random_next(0.0f, 0) * 500.0f);
+  *Y3 = floor_single(random_next(0.0f, 0) * 500.0f);
   if (boundary_redo(16)) goto line16;
 line17:
-  *Y4 = std::floor(random_next(0.0f, 0) * 500.0f);
+  *Y4 = floor_single(random_next(0.0f, 0) * 500.0f);
   if (boundary_redo(17)) goto line17;
 line18:
-  *Y5 = std::floor(random_next(0.0f, 0) * 500.0f);
+  *Y5 = floor_single(random_next(0.0f, 0) * 500.0f);
   if (boundary_redo(18)) goto line18;
 
 line19:
