@@ -65,14 +65,15 @@ struct RowWalk {
     return per_row + (longer ? 1 : 0);
   }
 
-  // Rows while more than two rows' worth is left, each written by fill_between<N>: every
-  // such row's length lies from per_row to per_row + 1, within N to 2N. The walk's fields
-  // are copied into locals, where the compiler keeps them in registers across the stores.
+  // Rows while more than the longer row length is left, so that pixels are left after each:
+  // every such row is whole, its length from per_row to per_row + 1, within N to 2N, and
+  // written by fill_between<N>. The walk's fields are copied into locals, where the compiler
+  // keeps them in registers across the stores.
   template <size_t N, int Step>
   void put_middle_rows(const RowColours& colours) {
     uint8_t* at = row;
     int64_t remaining = left, used = place;
-    const int64_t stop = 2 * (per_row + 1), up = rise - carry, down = -carry;
+    const int64_t stop = per_row + 1, up = rise - carry, down = -carry;
     const int64_t shortest = per_row, longest = per_row + 1, rest = carry;
     const ptrdiff_t next_row = row_step;
     // One row of n pixels. Each length has its own path below, so that the row's store
