@@ -54,6 +54,13 @@ int64_t check_walk(float a, float slope, int64_t steps) {
     a = after;
     j += run.steps;
     by_runs += run.steps;
+    // A run that stops short of the limit has met its binade's edge, so the stepper takes
+    // the next step as a float without asking for a run; only a run that rounds up onto
+    // the next power of two leaves a value that would have started a run.
+    if (j < steps && (std::bit_cast<uint32_t>(a) & 0x7FFFFF) != 0) {
+      EXPECT_EQ(rt::accumulator_run(a, slope, steps - j).steps, 0)
+          << "a " << a << " slope " << slope << " after a short run";
+    }
   }
   return by_runs;
 }

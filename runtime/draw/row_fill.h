@@ -37,6 +37,19 @@ inline void fill_between(uint8_t* first, size_t count, const RowColours& colours
   store_copies<N>(first + count - N, colours);
 }
 
+// Sets count bytes from `first` on, 1 <= count <= 2N: a row no longer than a run's longer row
+// length, with a length test per halving of N instead of the whole cascade below.
+template <size_t N>
+inline void fill_up_to(uint8_t* first, size_t count, const RowColours& colours) {
+  if constexpr (N > 1) {
+    if (count < N) {
+      fill_up_to<N / 2>(first, count, colours);
+      return;
+    }
+  }
+  fill_between<N>(first, count, colours);
+}
+
 // Sets count >= 1 bytes from `first` on.
 inline void fill_row_run(uint8_t* first, size_t count, const RowColours& colours) {
   if (count >= 32) {

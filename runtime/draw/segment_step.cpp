@@ -17,94 +17,95 @@ namespace rt {
 namespace {
 
 // Walks `count` accumulator values from a: run(j, r) takes the closed-form run starting at
-// pixel j, exact(j, minor) one pixel whose accumulator steps as a float.
+// pixel j, exact(j, minor) one pixel whose accumulator steps as a float. A run shorter than
+// the pixels left ended at its binade's edge, where the closed form finds no step (unless
+// the value rounded up onto the next power of two): the exact step follows it at once.
 template <typename Run, typename Exact>
 [[gnu::always_inline]] inline void walk_accumulator(float a, float slope, int64_t count, Run run,
                                                     Exact exact) {
   int64_t j = 0;
   while (j < count) {
     const AccumulatorRun r = accumulator_run(a, slope, count - j);
-    if (r.steps == 0) {
-      exact(j, round_half_away(a));
-      a += slope;
-      ++j;
-      continue;
+    if (r.steps != 0) {
+      run(j, r);
+      a = accumulator_after(r);
+      j += r.steps;
+      if (j == count) return;
     }
-    run(j, r);
-    a = accumulator_after(r);
-    j += r.steps;
+    exact(j, round_half_away(a));
+    a += slope;
+    ++j;
   }
 }
 
-// The rows of a run along x, as the accumulator crosses them. With W = 2^shift units to a
-// row and the accumulator moving `rise` units per column, every row after the first holds
-// per_row = W / rise columns, or one more when the place left in the row before it is below
-// carry = W mod rise. A falling accumulator counts its place from the top of its row, which
-// makes its rows follow the same rule. Rows are visited in order, columns in stepping order.
+// The rows of a run along x that crosses at least one row edge, as the accumulator crosses
+// them. With W = 2^shift units to a row and the accumulator moving `rise` units per column,
+// every whole row holds per_row = W / rise columns, or one more when the place left in the
+// row before it is below carry = W mod rise. A falling accumulator counts its place from the
+// top of its row, which makes its rows follow the same rule. The rows between the first and
+// the last are whole; the last ends at the run's last pixel.
 struct RowWalk {
-  uint8_t* row;        // the row's pixel in the run's current column
-  ptrdiff_t step;      // +1 or -1: the direction of the columns
-  ptrdiff_t row_step;  // to the next row, up or down
-  int64_t left;        // pixels still to write
-  int64_t place;       // units already used of the next row
+  uint8_t* row;         // the first row's pixel in the run's first column
+  uint8_t* last;        // the run's last pixel
+  ptrdiff_t row_step;   // to the next row, up or down
+  int64_t first_count;  // pixels of the first row
+  int64_t whole_rows;   // rows between the first and the last
+  int64_t place;        // units already used of the second row
   int64_t rise, per_row, carry;
 
-  // Writes `count` pixels of the current row (at most those left) and moves to the next row.
-  template <typename Fill>
-  void put_row(int64_t count, Fill fill) {
-    const int64_t n = count < left ? count : left;
-    fill(step > 0 ? row : row - (n - 1), static_cast<size_t>(n));
-    left -= n;
-    row += step * n + row_step;
-  }
-
-  // The length of the next whole row.
-  int64_t next_count() {
-    const bool longer = place < carry;
-    place += longer ? rise - carry : -carry;
-    return per_row + (longer ? 1 : 0);
-  }
-
-  // Rows while more than the longer row length is left, so that pixels are left after each:
-  // every such row is whole, its length from per_row to per_row + 1, within N to 2N, and
-  // written by fill_between<N>. The walk's fields are copied into locals, where the compiler
-  // keeps them in registers across the stores.
+  // Writes the rows in stepping order, Step the direction of the columns. Rows are from
+  // per_row to per_row + 1 long, within N to 2N, so the whole rows are written by
+  // fill_between<N> and the first and last by fill_up_to<N>; N == 0 takes any length.
+  // The fields are copied into locals, where the compiler keeps them in registers.
   template <size_t N, int Step>
-  void put_middle_rows(const RowColours& colours) {
-    uint8_t* at = row;
-    int64_t remaining = left, used = place;
-    const int64_t stop = per_row + 1, up = rise - carry, down = -carry;
-    const int64_t shortest = per_row, longest = per_row + 1, rest = carry;
-    const ptrdiff_t next_row = row_step;
-    // One row of n pixels. Each length has its own path below, so that the row's store
-    // offsets and advance are fixed along it.
-    const auto put = [&](int64_t n) __attribute__((always_inline)) {
+  void put_rows(const RowColours& colours) const {
+    // One row of n pixels from `at` on in stepping order; returns the next row's pixel.
+    const auto put = [&](uint8_t* at, int64_t n) __attribute__((always_inline)) {
       uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
-      fill_between<N>(lowest, static_cast<size_t>(n), colours);
-      remaining -= n;
+      if constexpr (N == 0) {
+        fill_row_run(lowest, static_cast<size_t>(n), colours);
+      } else {
+        fill_up_to<N>(lowest, static_cast<size_t>(n), colours);
+      }
+      return at + (Step > 0 ? n : -n) + row_step;
+    };
+    uint8_t* at = put(row, first_count);
+    int64_t used = place;
+    const int64_t up = rise - carry, rest = carry;
+    const int64_t shortest = per_row, longest = per_row + 1;
+    const ptrdiff_t next_row = row_step;
+    // A whole row of n pixels. Each length has its own path below, so that the row's store
+    // offsets and advance are fixed along it.
+    const auto put_whole = [&](int64_t n) __attribute__((always_inline)) {
+      uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
+      if constexpr (N == 0) {
+        fill_row_run(lowest, static_cast<size_t>(n), colours);
+      } else {
+        fill_between<N>(lowest, static_cast<size_t>(n), colours);
+      }
       at += (Step > 0 ? n : -n) + next_row;
     };
-    while (remaining > stop) {
-      if (used < rest) {
-        used += up;
-        put(longest);
-      } else {
-        used += down;
-        put(shortest);
-      }
+    if (int64_t k = whole_rows; k != 0) {
+      do {
+        if (used < rest) {
+          used += up;
+          put_whole(longest);
+        } else {
+          used -= rest;
+          put_whole(shortest);
+        }
+      } while (--k != 0);
     }
-    row = at;
-    left = remaining;
-    place = used;
+    put(at, Step > 0 ? last - at + 1 : at - last + 1);
   }
 
-  // The middle rows for the run's row length and direction.
+  // The rows for the run's row length and direction.
   template <size_t N>
-  void put_middle_rows_of(const RowColours& colours) {
+  void put_rows_of(ptrdiff_t step, const RowColours& colours) const {
     if (step > 0) {
-      put_middle_rows<N, 1>(colours);
+      put_rows<N, 1>(colours);
     } else {
-      put_middle_rows<N, -1>(colours);
+      put_rows<N, -1>(colours);
     }
   }
 };
@@ -113,56 +114,69 @@ struct RowWalk {
 [[gnu::always_inline]] inline void put_run_along_x(uint8_t* first, ptrdiff_t step, ptrdiff_t width,
                                                    const AccumulatorRun& r, uint8_t colour) {
   const RowColours colours(colour);
-  const auto any_length = [&](uint8_t* at, size_t n) { fill_row_run(at, n, colours); };
-  const int64_t row_units = int64_t{1} << r.shift;
-  const int64_t rise = r.increment < 0 ? -r.increment : r.increment;
-  RowWalk walk{first + (r.start >> r.shift) * width,
-               step,
-               r.increment < 0 ? -width : width,
-               r.steps,
-               r.start & (row_units - 1),
-               rise,
-               0,
-               0};
-  if (rise == 0) {
-    walk.put_row(walk.left, any_length);
+  const int64_t first_row = r.start >> r.shift;
+  const int64_t last_row = (r.start + (r.steps - 1) * r.increment) >> r.shift;
+  uint8_t* const row = first + first_row * width;
+  if (last_row == first_row) {
+    fill_row_run(step > 0 ? row : row - (r.steps - 1), static_cast<size_t>(r.steps), colours);
     return;
   }
-  if (r.increment < 0) walk.place = row_units - 1 - walk.place;
-  const int64_t count = ceil_quotient(row_units - walk.place, rise, r.inverse_rise);
-  walk.place += count * rise - row_units;
-  walk.per_row = floor_quotient(row_units, rise, r.inverse_rise);
-  walk.carry = row_units - walk.per_row * rise;
-  walk.put_row(count, any_length);
-  switch (walk.per_row < 32 ? std::bit_width(static_cast<uint64_t>(walk.per_row)) : 0) {
+  // The run crosses a row edge, so its increment is not 0.
+  const int64_t row_units = int64_t{1} << r.shift;
+  const bool falling = r.increment < 0;
+  const int64_t rise = falling ? -r.increment : r.increment;
+  const int64_t rows = falling ? first_row - last_row : last_row - first_row;
+  int64_t place = r.start & (row_units - 1);
+  if (falling) place = row_units - 1 - place;
+  const int64_t first_count = ceil_quotient(row_units - place, rise, r.inverse_rise);
+  const int64_t per_row = floor_quotient(row_units, rise, r.inverse_rise);
+  const ptrdiff_t row_step = falling ? -width : width;
+  const RowWalk walk{row,
+                     row + step * (r.steps - 1) + rows * row_step,
+                     row_step,
+                     first_count,
+                     rows - 1,
+                     place + first_count * rise - row_units,
+                     rise,
+                     per_row,
+                     row_units - per_row * rise};
+  switch (per_row < 32 ? std::bit_width(static_cast<uint64_t>(per_row)) : 0) {
     case 1:
-      walk.put_middle_rows_of<1>(colours);
+      walk.put_rows_of<1>(step, colours);
       break;
     case 2:
-      walk.put_middle_rows_of<2>(colours);
+      walk.put_rows_of<2>(step, colours);
       break;
     case 3:
-      walk.put_middle_rows_of<4>(colours);
+      walk.put_rows_of<4>(step, colours);
       break;
     case 4:
-      walk.put_middle_rows_of<8>(colours);
+      walk.put_rows_of<8>(step, colours);
       break;
     case 5:
-      walk.put_middle_rows_of<16>(colours);
+      walk.put_rows_of<16>(step, colours);
       break;
     default:
+      walk.put_rows_of<0>(step, colours);
       break;
   }
-  while (walk.left > 0) walk.put_row(walk.next_count(), any_length);
 }
 
-// Pixels of a run along y: each step moves one row, the column is the accumulator's.
-void put_run_along_y(uint8_t* row, ptrdiff_t row_step, const AccumulatorRun& r, uint8_t colour) {
-  const int64_t steps = r.steps, increment = r.increment;
-  const int shift = r.shift;
-  int64_t v = r.start;
-  for (int64_t j = 0; j < steps; ++j) {
-    row[v >> shift] = colour;
+// Pixels of a run along y: each step moves one row, the column is the accumulator's. The
+// accumulator is rescaled to units of 2^-kColumnShift, so that the column is a shift by a
+// constant; a column below 2^16 keeps the rescaled value below 2^56. Out of line, so that
+// the loop has registers of its own: inlined into the flattened statement, it reloaded the
+// colour from the stack at every pixel.
+[[gnu::noinline]] void put_run_along_y(uint8_t* row, ptrdiff_t row_step, const AccumulatorRun& r,
+                                       uint8_t colour) {
+  constexpr int kColumnShift = 40;
+  const int64_t scale = int64_t{1} << (kColumnShift - r.shift);
+  const int64_t increment = r.increment * scale;
+  int64_t v = r.start * scale;
+  uint8_t* const last = row + (r.steps - 1) * row_step;
+  for (;;) {
+    row[v >> kColumnShift] = colour;
+    if (row == last) return;
     row += row_step;
     v += increment;
   }
