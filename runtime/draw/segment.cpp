@@ -9,11 +9,17 @@ namespace rt {
 
 namespace {
 
+// Whether 0 <= low <= high < size. As unsigned values negative bounds are above any size,
+// so two comparisons test all three.
+bool span_within(int32_t low, int32_t high, uint32_t size) {
+  return static_cast<uint32_t>(low) <= static_cast<uint32_t>(high) &&
+         static_cast<uint32_t>(high) < size;
+}
+
 // Clipping only keeps pixels inside the page when the view itself lies on the page.
 bool view_on_page(const Page& page) {
   const ViewRect& v = page.view;
-  return 0 <= v.left && v.left <= v.right && v.right < page.width && 0 <= v.top &&
-         v.top <= v.bottom && v.bottom < page.height &&
+  return span_within(v.left, v.right, page.width) && span_within(v.top, v.bottom, page.height) &&
          page.pixels.size() >= size_t{page.width} * page.height;
 }
 

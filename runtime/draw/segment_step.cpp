@@ -140,20 +140,48 @@ struct RowWalk {
                      rise,
                      per_row,
                      row_units - per_row * rise};
-  switch (per_row < 32 ? std::bit_width(static_cast<uint64_t>(per_row)) : 0) {
+  // Every length below 32 has its own label, so that the switch is one table lookup by the
+  // length itself.
+  switch (per_row) {
     case 1:
       walk.put_rows_of<1>(step, colours);
       break;
     case 2:
+    case 3:
       walk.put_rows_of<2>(step, colours);
       break;
-    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
       walk.put_rows_of<4>(step, colours);
       break;
-    case 4:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
       walk.put_rows_of<8>(step, colours);
       break;
-    case 5:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
       walk.put_rows_of<16>(step, colours);
       break;
     default:
