@@ -20,6 +20,7 @@
 #include "screen/passed.h"
 #include "screen/words.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/scalar_rounding.h"
 #include "tests/support/straightforward_ops.h"
 
 namespace {
@@ -193,7 +194,7 @@ TEST(PackedRoundingTest, PixelPairsMatchTheSingleLaneForm) {
   for (const double a : values) {
     for (const double b : values) {
       const rt::PixelPair pair = rt::round_half_away_pixels(_mm_set_pd(b, a));
-      const auto first = rt::round_half_away_pixel(a), second = rt::round_half_away_pixel(b);
+      const auto first = reference::round_half_away_pixel(a), second = reference::round_half_away_pixel(b);
       ASSERT_EQ(pair.both, first.has_value() && second.has_value()) << a << ", " << b;
       if (first) {
         ASSERT_EQ(pair.first, *first) << a;

@@ -17,6 +17,7 @@
 #include "screen/graphics.h"
 #include "tests/support/reference_line.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/scalar_rounding.h"
 #include "tests/support/side_sweeps.h"
 #include "tests/support/straightforward_ops.h"
 
@@ -140,14 +141,14 @@ TEST(DrawingRoundings, TruncationsMatchExtendedPrecisionNearWholeNumbers) {
         << factor << " * " << value;
     ASSERT_EQ(rt::truncate_extended(extended), static_cast<int64_t>(extended));
     const long double away = std::trunc(near >= 0 ? near + 0.5L : near - 0.5L);
-    const auto pixel = rt::round_half_away_pixel(near);
+    const auto pixel = reference::round_half_away_pixel(near);
     ASSERT_TRUE(pixel.has_value());
     ASSERT_EQ(*pixel, static_cast<int32_t>(away)) << near;
   }
-  EXPECT_FALSE(rt::round_half_away_pixel(2147483647.5).has_value());
-  EXPECT_FALSE(rt::round_half_away_pixel(-2147483647.5).has_value());
-  EXPECT_EQ(rt::round_half_away_pixel(2147483647.4999998), 2147483647);
-  EXPECT_FALSE(rt::round_half_away_pixel(std::nan("")).has_value());
+  EXPECT_FALSE(reference::round_half_away_pixel(2147483647.5).has_value());
+  EXPECT_FALSE(reference::round_half_away_pixel(-2147483647.5).has_value());
+  EXPECT_EQ(reference::round_half_away_pixel(2147483647.4999998), 2147483647);
+  EXPECT_FALSE(reference::round_half_away_pixel(std::nan("")).has_value());
 }
 
 // A page larger than the screen's, so that minor coordinates reach several binades.

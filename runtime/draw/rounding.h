@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include <emmintrin.h>
 
@@ -88,28 +87,16 @@ inline TruncatedPair truncate_products_plus(__m128d factors, __m128d values, __m
                                 _mm_cvtsd_f64(_mm_unpackhi_pd(addends, addends)))};
 }
 
-// A double rounded half away from zero, as the sum with ±0.5 formed in extended precision
-// and truncated; empty when the result lies beyond ±(2^31 - 1) or the value is not a number.
-// The whole part and the fraction of a double are both exact, so the fraction alone decides.
-inline std::optional<int32_t> round_half_away_pixel(double value) {
-  if (!(std::fabs(value) < 2147483648.0)) return std::nullopt;
-  const int64_t whole = static_cast<int64_t>(value);
-  const double fraction = value - static_cast<double>(whole);
-  int64_t rounded = whole;
-  if (fraction >= 0.5) ++rounded;
-  if (fraction <= -0.5) --rounded;
-  if (rounded > 2147483647 || rounded < -2147483647) return std::nullopt;
-  return static_cast<int32_t>(rounded);
-}
-
-// The pixels of two doubles, as round_half_away_pixel gives each.
+// The pixels of two doubles, each the double rounded half away from zero (the sum with ±0.5
+// formed in extended precision and truncated), when it lies within ±(2^31 - 1).
 struct PixelPair {
   int32_t first, second;
   bool both;  // whether both have a pixel
 };
 
-// round_half_away_pixel of two lanes at once: the truncation, the exact fraction and the
-// step away from zero are formed in the lanes, and so are the range tests.
+// Both pixels at once: the whole part and the fraction of a double are both exact, so the
+// fraction alone decides the step away from zero; the truncation, the fraction, the step and
+// the range tests are formed in the lanes.
 inline PixelPair round_half_away_pixels(__m128d values) {
   const __m128d sign = _mm_set1_pd(-0.0);
   const __m128d one = _mm_set1_pd(1.0);
