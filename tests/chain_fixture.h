@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "runtime/chain/chain_file.h"
+#include "runtime/chain/command_line.h"
 #include "runtime/chain/screen_state.h"
 #include "runtime/files/files.h"
 #include "runtime/host/files.h"
 #include "runtime/page/page.h"
 #include "runtime/page/palettes.h"
-#include "runtime/start/command_line.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace chain_testing {

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/chain/command_line.h"
 #include "runtime/errors/event_observer.h"
-#include "runtime/start/command_line.h"
 #include "screen/program.h"
 #include "screen/words.h"
 #include "tests/chain_fixture.h"

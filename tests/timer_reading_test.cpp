@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "runtime/errors/errors.h"
+#include "runtime/numbers/timer_base.h"
 #include "runtime/numbers/timer_clock.h"
-#include "runtime/start/timer_base.h"
 #include "screen/numbers.h"
 #include "screen/words.h"
 #include "tests/support/runtime_fixture.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/numbers/timer_base.h"
 #include "runtime/numbers/timer_clock.h"
-#include "runtime/start/timer_base.h"
 #include "screen/numbers.h"
 #include "screen/text.h"
 #include "tests/support/runtime_fixture.h"

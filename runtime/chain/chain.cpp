@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "runtime/chain/chain_file.h"
+#include "runtime/chain/command_line.h"
 #include "runtime/errors/errors.h"
 #include "runtime/files/files.h"
-#include "runtime/start/command_line.h"
 #include "screen/program.h"
 
 namespace rt {

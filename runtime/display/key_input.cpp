@@ -6,8 +6,8 @@
 
 #include "runtime/display/key_table.h"
 #include "runtime/display/view_mode.h"
+#include "runtime/end/end_request.h"
 #include "runtime/keyboard/ring.h"
-#include "runtime/start/threads.h"
 #include "screen/words.h"
 
 namespace display {

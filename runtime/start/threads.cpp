@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "runtime/chain/command_line.h"
 #include "runtime/errors/park.h"
 #include "runtime/files/files.h"
 #include "runtime/frame/frame.h"
 #include "runtime/host/process.h"
+#include "runtime/numbers/timer_base.h"
 #include "runtime/page/page.h"
-#include "runtime/start/command_line.h"
-#include "runtime/start/timer_base.h"
 #include "screen/words.h"
 
 namespace rt {
@@ -73,7 +73,5 @@ void process_start(int argc, char** argv, void (*routine)()) {
   std::thread(timer_thread).detach();
   std::thread(supervisor_thread).detach();
 }
-
-void request_end() { EndRequest.store(1); }
 
 }  // namespace rt

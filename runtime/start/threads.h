@@ -7,7 +7,4 @@ namespace rt {
 // The caller (the main thread) then runs the window for the rest of the process.
 void process_start(int argc, char** argv, void (*routine)());
 
-// Asks the supervisor to end the process, as closing the window does.
-void request_end();
-
 }  // namespace rt

@@ -1,6 +1,6 @@
 // Taking the timer base at the next change of the wall clock's second, so that the timer's
 // whole seconds change together with the wall clock's.
-#include "runtime/start/timer_base.h"
+#include "runtime/numbers/timer_base.h"
 
 #include "runtime/host/process.h"
 

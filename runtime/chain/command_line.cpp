@@ -1,4 +1,4 @@
-#include "runtime/start/command_line.h"
+#include "runtime/chain/command_line.h"
 
 namespace rt {
 
