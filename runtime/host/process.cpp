@@ -1,4 +1,4 @@
-// Process exit, sleeping and clocks on POSIX.
+// Process exit, the executable's folder, sleeping and clocks on POSIX.
 #include "runtime/host/process.h"
 
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace host {
@@ -25,6 +26,12 @@ void exit_process(int status) {
 }
 
 void set_exit(ExitFn fn) { exit_replacement.store(fn); }
+
+void enter_executable_folder() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) std::filesystem::current_path(exe.parent_path(), error);
+}
 
 void sleep_ms(uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

@@ -1,9 +1,6 @@
 // Process start, the timer thread and the supervisor thread.
 #include "runtime/start/threads.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <thread>
 
 #include "runtime/chain/command_line.h"
@@ -53,16 +50,10 @@ void timer_thread() {
   }
 }
 
-void enter_executable_folder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) std::filesystem::current_path(exe.parent_path(), error);
-}
-
 }  // namespace
 
 void process_start(int argc, char** argv, void (*routine)()) {
-  enter_executable_folder();
+  host::enter_executable_folder();
   keep_command_line(argc, argv);
   take_timer_base();
   install_single_page(make_text_screen());
