@@ -1,6 +1,6 @@
 # make run: install what is missing, configure, build and run Quorlin.
-# make test: the same, then build and run every test (release, then under the sanitizers),
-# and fuzz the chain file reader for 20 seconds.
+# make test: the same, then check the layering of the includes, build and run every test
+# (release, then under the sanitizers), and fuzz the chain file reader for 20 seconds.
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test
@@ -16,6 +16,7 @@ run: build
 	build/release/quorlin
 
 test: build
+	scripts/check-layers
 	ctest --preset release -j $(JOBS)
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
