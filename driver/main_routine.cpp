@@ -7,8 +7,8 @@
 #include "driver/counted_loop.h"
 #include "driver/floor_single.h"
 #include "driver/variables.h"
+#include "screen/float_control.h"
 #include "screen/graphics.h"
-#include "screen/msvcrt.h"
 #include "screen/numbers.h"
 #include "screen/program.h"
 #include "screen/text.h"
@@ -77,7 +77,7 @@ void print_literal(const char* literal, int32_t length) {
 void set_up() {
   if (precision_flag == 0) {
     precision_flag = 1;
-    msvcrt::_controlfp(msvcrt::kPrecision64, msvcrt::kPrecisionMask);
+    float_control::_controlfp(float_control::kPrecision64, float_control::kPrecisionMask);
   }
   std::signal(SIGFPE, on_float_exception);
   temporary_base = TemporaryTexts.next_free;

@@ -1,9 +1,9 @@
 // The x87 precision control, set the way the main routine's _controlfp call asks.
 #include <fpu_control.h>
 
-#include "screen/msvcrt.h"
+#include "screen/float_control.h"
 
-namespace msvcrt {
+namespace float_control {
 
 namespace {
 
@@ -38,4 +38,4 @@ unsigned _controlfp(unsigned new_value, unsigned mask) {
   return kPrecision64;
 }
 
-}  // namespace msvcrt
+}  // namespace float_control
