@@ -8,12 +8,12 @@
 #include <cstdio>
 
 #include "driver/variables.h"
-#include "runtime/errors/event_observer.h"
-#include "runtime/errors/park.h"
+#include "runtime/events/event_observer.h"
 #include "runtime/host/process.h"
 #include "runtime/numbers/timer_base.h"
 #include "runtime/numbers/timer_clock.h"
 #include "runtime/page/page.h"
+#include "runtime/words/park.h"
 #include "screen/numbers.h"
 #include "screen/program.h"
 #include "screen/text.h"

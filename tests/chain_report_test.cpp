@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/chain/command_line.h"
-#include "runtime/errors/event_observer.h"
+#include "runtime/events/event_observer.h"
 #include "screen/program.h"
 #include "screen/words.h"
 #include "tests/chain_fixture.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "driver/boundary.h"
-#include "runtime/errors/event_observer.h"
+#include "runtime/events/event_observer.h"
 #include "screen/words.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -14,7 +14,7 @@
 
 #include "driver/variables.h"
 #include "runtime/errors/errors.h"
-#include "runtime/errors/event_observer.h"
+#include "runtime/events/event_observer.h"
 #include "runtime/page/palettes.h"
 #include "runtime/title/title.h"
 #include "screen/program.h"

@@ -11,7 +11,7 @@
 
 #include "driver/variables.h"
 #include "runtime/errors/errors.h"
-#include "runtime/errors/event_observer.h"
+#include "runtime/events/event_observer.h"
 #include "runtime/numbers/timer_base.h"
 #include "runtime/numbers/timer_clock.h"
 #include "screen/numbers.h"

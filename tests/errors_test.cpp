@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/errors/errors.h"
-#include "runtime/errors/park.h"
+#include "runtime/words/park.h"
 #include "screen/program.h"
 #include "screen/words.h"
 #include "tests/support/runtime_fixture.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
-#include "runtime/errors/park.h"
 #include "runtime/files/files.h"
 #include "runtime/host/process.h"
 #include "runtime/page/page.h"
 #include "runtime/start/threads.h"
+#include "runtime/words/park.h"
 #include "screen/program.h"
 #include "screen/words.h"
 

@@ -1,8 +1,8 @@
 // program_end: the closing prompt on the last text row, a new key, then the end of the process.
-#include "runtime/errors/park.h"
 #include "runtime/files/files.h"
 #include "runtime/host/process.h"
 #include "runtime/page/page.h"
+#include "runtime/words/park.h"
 #include "screen/graphics.h"
 #include "screen/program.h"
 #include "screen/words.h"

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "runtime/errors/park.h"
 #include "runtime/host/message_box.h"
 #include "runtime/host/process.h"
+#include "runtime/words/park.h"
 #include "screen/words.h"
 
 namespace rt {

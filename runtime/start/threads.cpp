@@ -4,12 +4,12 @@
 #include <thread>
 
 #include "runtime/chain/command_line.h"
-#include "runtime/errors/park.h"
 #include "runtime/files/files.h"
 #include "runtime/frame/frame.h"
 #include "runtime/host/process.h"
 #include "runtime/numbers/timer_base.h"
 #include "runtime/page/page.h"
+#include "runtime/words/park.h"
 #include "screen/words.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "runtime/errors/event_observer.h"
+#include "runtime/events/event_observer.h"
 #include "runtime/page/page.h"
 #include "screen/program.h"
 #include "screen/text.h"

@@ -1,9 +1,9 @@
 #include "tests/support/runtime_fixture.h"
 
-#include "runtime/errors/park.h"
 #include "runtime/host/message_box.h"
 #include "runtime/host/process.h"
 #include "runtime/print/font.h"
+#include "runtime/words/park.h"
 #include "screen/words.h"
 
 namespace testing_support {

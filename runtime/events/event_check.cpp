@@ -1,8 +1,8 @@
 // The event check that a statement boundary calls when EventPending is set.
 #include "runtime/errors/errors.h"
-#include "runtime/errors/event_observer.h"
-#include "runtime/errors/park.h"
+#include "runtime/events/event_observer.h"
 #include "runtime/host/process.h"
+#include "runtime/words/park.h"
 #include "screen/program.h"
 #include "screen/words.h"
 

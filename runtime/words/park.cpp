@@ -1,5 +1,5 @@
 // Parking: sleep in 16 ms steps until the stop request comes, then for the rest of the process.
-#include "runtime/errors/park.h"
+#include "runtime/words/park.h"
 
 #include "runtime/host/process.h"
 #include "screen/words.h"
