@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +112,29 @@ TEST_F(ErrorsTest, CriticalErrorsShowTheirBoxAndExitWithZero) {
     EXPECT_EQ(shown_boxes[0].text, c.text);
     EXPECT_EQ(shown_boxes[0].style, kOkSystemModal);
     EXPECT_EQ(PendingError.load(), 0u) << "a critical error never becomes pending";
+  }
+}
+
+// Each number of the error table is there once and reaches the user with its message: a
+// critical one in the box that ends the process, any other in the report.
+TEST_F(ErrorsTest, EveryNumberOfTheTableShowsItsMessage) {
+  std::set<int32_t> seen;
+  for (const rt::ErrorMessage& entry : rt::kErrorMessages) {
+    EXPECT_TRUE(seen.insert(entry.number).second) << entry.number << " is in the table twice";
+    shown_boxes.clear();
+    std::string text = entry.text;
+    if (rt::is_critical(entry.number)) {
+      EXPECT_THROW(rt::raise_error(entry.number), Exited) << entry.number;
+    } else {
+      rt::raise_error(entry.number);
+      statement_event_check(2, 0, nullptr);
+      text = "Line: 2 (in main module)\n" + text + "\nContinue?";
+    }
+    ASSERT_EQ(shown_boxes.size(), 1u) << entry.number;
+    EXPECT_EQ(shown_boxes[0].text, text);
+    if (!rt::is_critical(entry.number)) {
+      EXPECT_EQ(shown_boxes[0].caption, "Unhandled Error #" + std::to_string(entry.number));
+    }
   }
 }
 

@@ -12,27 +12,12 @@ namespace rt {
 
 namespace {
 
-struct Message {
-  uint32_t number;
-  const char* text;
-};
-
-constexpr Message kMessages[] = {
-    {5, "Illegal function call"},   {52, "Bad file name or number"},
-    {53, "File not found"},         {54, "Bad file mode"},
-    {55, "File already open"},      {59, "Bad record length"},
-    {63, "Bad record number"},      {64, "Bad file name"},
-    {68, "Device unavailable"},     {70, "Permission denied"},
-    {75, "Path/File access error"}, {76, "Path not found"},
-    {258, "Invalid handle"},
-};
-
 constexpr uint32_t kSystemModalOk = host::kBoxOk | host::kBoxSystemModal;
 constexpr uint32_t kSystemModalYesNo = host::kBoxYesNo | host::kBoxSystemModal;
 
 }  // namespace
 
-bool is_critical(int32_t number) { return number == kErrDivisionByZero || number >= 500; }
+bool is_critical(int32_t number) { return number == kErrDivisionByZero || number >= kErrCriticalBase; }
 
 void raise_error(int32_t number) {
   if (is_critical(number)) critical_error(number);
@@ -42,19 +27,16 @@ void raise_error(int32_t number) {
 }
 
 void critical_error(int32_t number) {
-  if (number == kErrDivisionByZero) {
-    host::message_box("Critical Error", "Division by zero", kSystemModalOk);
-  } else {
-    char caption[32];
-    std::snprintf(caption, sizeof caption, "Critical Error #%d", number - 500);
-    host::message_box(caption, "Out of memory", kSystemModalOk);
-  }
+  char caption[32] = "Critical Error";
+  if (number != kErrDivisionByZero)
+    std::snprintf(caption, sizeof caption, "Critical Error #%d", number - kErrCriticalBase);
+  host::message_box(caption, error_message(static_cast<uint32_t>(number)), kSystemModalOk);
   host::exit_process(0);
 }
 
 const char* error_message(uint32_t number) {
-  for (const Message& m : kMessages)
-    if (m.number == number) return m.text;
+  for (const ErrorMessage& m : kErrorMessages)
+    if (static_cast<uint32_t>(m.number) == number) return m.text;
   return "Unprintable error";
 }
 

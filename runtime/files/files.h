@@ -7,17 +7,9 @@
 #include <span>
 #include <string>
 
-namespace rt {
+#include "runtime/errors/error_table.h"  // the numbers its failures raise
 
-// Error numbers of the file layer, with the messages of the error report.
-inline constexpr int32_t kErrBadFileNumber = 52;     // "Bad file name or number"
-inline constexpr int32_t kErrFileNotFound = 53;      // "File not found"
-inline constexpr int32_t kErrFileAlreadyOpen = 55;   // "File already open"
-inline constexpr int32_t kErrBadRecordLength = 59;   // "Bad record length": a short read
-inline constexpr int32_t kErrBadFileName = 64;       // "Bad file name"
-inline constexpr int32_t kErrPermissionDenied = 70;  // "Permission denied"
-inline constexpr int32_t kErrPathFileAccess = 75;    // "Path/File access error"
-inline constexpr int32_t kErrPathNotFound = 76;      // "Path not found"
+namespace rt {
 
 // The lowest file number that no open file holds.
 int32_t files_next_free();

@@ -39,7 +39,7 @@ void screen_mode(int32_t mode, int32_t /*colour_switch*/, int32_t active_page, i
   if (!(passed & passed::kModeMode)) return;
   if (mode < 0) {
     // A negative mode names an image to become the screen; this runtime keeps no images.
-    rt::raise_error(258);
+    rt::raise_error(rt::kErrInvalidHandle);
     return;
   }
   if (mode != kGraphicsMode) {
