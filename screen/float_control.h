@@ -1,13 +1,14 @@
 // The floating-point control that the main routine's set-up calls to select the x87 precision.
 #pragma once
 
-#include <limits>
-
 // The precision it selects is the x87's, and the arithmetic run under it counts on long double
 // being the x87's extended format.
 #if !defined(__x86_64__)
 #error "Quorlin builds for x86-64 only: it sets the x87 precision and draws with SSE2"
 #endif
+
+#include <limits>
+
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the x87 extended format, with a 64-bit mantissa");
 
