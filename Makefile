@@ -21,4 +21,4 @@ test: build
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
-	fuzz/run 20
+	JOBS=$(JOBS) fuzz/run 20
