@@ -88,6 +88,7 @@ class ChainTest : public testing_support::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
+    caller_folder_ = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "quorlin-chain-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = fs::canonical(pattern);
@@ -100,9 +101,8 @@ class ChainTest : public testing_support::RuntimeTest {
   }
 
   void TearDown() override {
-    rt::files_close_all();
-    host::set_remove_file(nullptr);
-    fs::current_path(root_.parent_path());
+    RuntimeTest::TearDown();
+    fs::current_path(caller_folder_);
     fs::remove_all(root_);
   }
 
@@ -111,6 +111,7 @@ class ChainTest : public testing_support::RuntimeTest {
     return rt::write_chain_file(target_.string(), state);
   }
 
+  fs::path caller_folder_;
   fs::path root_;
   fs::path start_;
   fs::path target_;

@@ -17,6 +17,7 @@
 #include "screen/numbers.h"
 #include "screen/program.h"
 #include "screen/words.h"
+#include "tests/support/driver_fixture.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
@@ -136,9 +137,8 @@ class DriverMeasurementTest : public testing_support::RuntimeTest {
     rt::set_timer_clock(clock_that_arms_at_the_end);
   }
   void TearDown() override {
-    rt::set_event_observer(nullptr);
-    rt::set_event_return_observer(nullptr);
-    rt::set_timer_clock(nullptr);
+    testing_support::forget_routine_state();
+    RuntimeTest::TearDown();
   }
 
   // Runs the routine on its own thread until it parks.

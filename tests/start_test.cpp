@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "runtime/start/threads.h"
 #include "screen/program.h"
 #include "screen/words.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 
@@ -39,7 +41,21 @@ void wait_for(Condition condition) {
   while (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-TEST(StartTest, SupervisorEndsTheProcessOnlyOnceProgramAndTimerHaveStopped) {
+// The real parking, which the program thread here needs; afterwards the runtime and the
+// folder are put back. The threads that the start made stay behind, parked and asleep.
+class StartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { caller_folder_ = std::filesystem::current_path(); }
+  void TearDown() override {
+    testing_support::restore_runtime_state();
+    std::filesystem::current_path(caller_folder_);
+  }
+
+ private:
+  std::filesystem::path caller_folder_;
+};
+
+TEST_F(StartTest, SupervisorEndsTheProcessOnlyOnceProgramAndTimerHaveStopped) {
   host::set_exit([](int status) {
     exit_status = status;
     for (;;) host::sleep_ms(1000);  // the exit seam must not return
