@@ -1,5 +1,5 @@
-// Test support for the chained start: a scratch directory made current (where chain files
-// lie), a second directory for a chain file to name, chain files made with the runtime's own
+// Test support for the chained start: a scratch directory made current as Quorlin's own
+// folder (where chain files lie), a second directory for a chain file to name, chain files made with the runtime's own
 // writer, and pages with patterns that no fresh page has.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/chain/chain_file.h"
+#include "runtime/chain/chain_folder.h"
 #include "runtime/chain/screen_state.h"
 #include "runtime/files/files.h"
 #include "runtime/host/files.h"
@@ -97,6 +98,7 @@ class ChainTest : public testing_support::RuntimeTest {
     fs::create_directory(start_);
     fs::create_directory(target_);
     fs::current_path(start_);
+    rt::InOwnFolder = true;  // the start folder stands for Quorlin's own
     rt::CommandLine.clear();
   }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "runtime/chain/chain_folder.h"
 #include "runtime/errors/park.h"
 #include "runtime/files/files.h"
 #include "runtime/host/process.h"
@@ -65,6 +66,9 @@ TEST_F(StartTest, SupervisorEndsTheProcessOnlyOnceProgramAndTimerHaveStopped) {
   char program_name[] = "quorlin";
   char* argv[] = {program_name, nullptr};
   rt::process_start(1, argv, routine);
+  EXPECT_EQ(std::filesystem::current_path(),
+            std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  EXPECT_TRUE(rt::InOwnFolder.load()) << "a chain file may be taken from there";
   const int32_t file = rt::files_next_free();
   ASSERT_TRUE(rt::files_open_raw(file, name));
 

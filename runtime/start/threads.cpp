@@ -3,12 +3,14 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <thread>
 
+#include "runtime/chain/chain_folder.h"
 #include "runtime/errors/park.h"
 #include "runtime/files/files.h"
 #include "runtime/frame/frame.h"
+#include "runtime/host/executable_folder.h"
+#include "runtime/host/files.h"
 #include "runtime/host/process.h"
 #include "runtime/page/page.h"
 #include "runtime/start/command_line.h"
@@ -53,10 +55,11 @@ void timer_thread() {
   }
 }
 
+// Makes the executable's folder the current one and notes whether that worked; when it did
+// not, the caller's folder stays current and no chain file is touched.
 void enter_executable_folder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) std::filesystem::current_path(exe.parent_path(), error);
+  const std::optional<std::string> folder = host::executable_folder();
+  InOwnFolder.store(folder.has_value() && host::change_directory(folder->c_str()) == 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "runtime/cells/cells.h"
+#include "runtime/chain/chain_folder.h"
 #include "runtime/errors/event_observer.h"
 #include "runtime/errors/park.h"
 #include "runtime/files/files.h"
@@ -98,6 +99,7 @@ void restore_runtime_state() {
   rt::Keyboard.write = 0;
   rt::forget_title();
   rt::CommandLine.clear();
+  rt::InOwnFolder = false;
   rt::restart_cells();
   reach_generator_state(kGeneratorStart);
   rt::TheTimerBase = {};

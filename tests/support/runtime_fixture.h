@@ -40,7 +40,8 @@ class RuntimeTest : public ::testing::Test {
 };
 
 // The runtime's shared state as at process start: the words and thread marks clear, every
-// seam the real one, no temporaries, files, keys, title, window or pages, a fresh cell pool,
+// seam the real one, no temporaries, files, keys, title, window or pages, no command line
+// and not in the own folder, a fresh cell pool,
 // the generator at its start state and the timer base unset.
 void restore_runtime_state();
 
