@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "runtime/host/leak_check.h"
+
 namespace host {
 
 namespace {
@@ -21,7 +23,7 @@ void exit_process(int status) {
   std::fflush(nullptr);
   // _exit: the other threads and the window system are torn down by the kernel,
   // not by static destructors racing with them.
-  _exit(status);
+  _exit(status_after_leak_check(status));
 }
 
 void set_exit(ExitFn fn) { exit_replacement.store(fn); }
