@@ -67,8 +67,8 @@ void cut_chain_tail(std::string& line) {
 
 // Takes over the chain file's screen state and directory, and deletes it. Outside Quorlin's
 // own folder it does neither and raises "Path not found". The first failure raises its error
-// and ends the check there; the screen changes only once the whole file
-// has been read and checked.
+// and ends the check there; the screen changes only once the whole file has been read and
+// checked.
 void resume_chained_start() {
   if (!InOwnFolder.load()) {
     raise_error(kErrPathNotFound);
