@@ -206,6 +206,23 @@ TEST_F(ChainTest, FileThatCannotBeDeletedStopsBeforeTheDirectory) {
   EXPECT_TRUE(fs::exists(kName));
 }
 
+// A start that could not find Quorlin's own folder stayed in the caller's: a chain file there
+// is neither read nor deleted.
+TEST_F(ChainTest, OutsideTheOwnFolderTheChainFileIsLeftAloneAsPathNotFound) {
+  rt::InOwnFolder = false;
+  write_file(kName, chain_bytes(chain_testing::graphics_state()));
+  rt::install_single_page(chain_testing::patterned_graphics_page(9));
+  const std::vector<uint8_t> pixels_before = rt::TheScreen.write_page->pixels;
+  rt::CommandLine = kTag + kName;
+  chain_resume_check();
+  EXPECT_EQ(PendingError, 76u);
+  EXPECT_EQ(rt::TheScreen.write_page->pixels, pixels_before);
+  EXPECT_EQ(fs::current_path(), start_);
+  EXPECT_EQ(rt::CommandLine, kTag + kName);
+  EXPECT_TRUE(fs::exists(kName));
+  EXPECT_EQ(rt::files_next_free(), 1);
+}
+
 TEST_F(ChainTest, DirectoryThatIsGoneIsPathNotFound) {
   write_file(kName, chain_bytes(chain_testing::graphics_state()));
   fs::remove(target_);

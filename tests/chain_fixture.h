@@ -1,5 +1,5 @@
-// Test support for the chained start: a scratch directory made current (where chain files
-// lie), a second directory for a chain file to name, chain files made with the runtime's own
+// Test support for the chained start: a scratch directory made current as Quorlin's own
+// folder (where chain files lie), a second directory for a chain file to name, chain files made with the runtime's own
 // writer, and pages with patterns that no fresh page has.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/chain/chain_file.h"
+#include "runtime/chain/chain_folder.h"
 #include "runtime/chain/command_line.h"
 #include "runtime/chain/screen_state.h"
 #include "runtime/files/files.h"
@@ -88,6 +89,7 @@ class ChainTest : public testing_support::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
+    caller_folder_ = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "quorlin-chain-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = fs::canonical(pattern);
@@ -96,13 +98,13 @@ class ChainTest : public testing_support::RuntimeTest {
     fs::create_directory(start_);
     fs::create_directory(target_);
     fs::current_path(start_);
+    rt::InOwnFolder = true;  // the start folder stands for Quorlin's own
     rt::CommandLine.clear();
   }
 
   void TearDown() override {
-    rt::files_close_all();
-    host::set_remove_file(nullptr);
-    fs::current_path(root_.parent_path());
+    RuntimeTest::TearDown();
+    fs::current_path(caller_folder_);
     fs::remove_all(root_);
   }
 
@@ -111,6 +113,7 @@ class ChainTest : public testing_support::RuntimeTest {
     return rt::write_chain_file(target_.string(), state);
   }
 
+  fs::path caller_folder_;
   fs::path root_;
   fs::path start_;
   fs::path target_;

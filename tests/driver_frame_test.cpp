@@ -142,7 +142,8 @@ TEST_F(DriverTest, ErrorPendingWhenLineTwoStartsKeepsTheTextScreenAndClearsIt) {
 // With nothing pending the routine calls no check; an event set while it runs is checked once,
 // at the next boundary, and that check clears it.
 TEST_F(DriverTest, OnlyAPendingEventCallsTheCheck) {
-  static std::atomic<int> checks{0};
+  static std::atomic<int> checks;
+  checks = 0;
   rt::set_event_observer([](int32_t) {
     ++checks;
     StopRequest = 1;

@@ -12,11 +12,13 @@
 #include "driver/variables.h"
 #include "runtime/errors/errors.h"
 #include "runtime/events/event_observer.h"
+#include "runtime/keyboard/ring.h"
 #include "runtime/numbers/timer_base.h"
 #include "runtime/numbers/timer_clock.h"
 #include "screen/numbers.h"
 #include "screen/program.h"
 #include "screen/words.h"
+#include "tests/support/driver_fixture.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
@@ -132,13 +134,16 @@ class DriverMeasurementTest : public testing_support::RuntimeTest {
     RuntimeTest::SetUp();
     rt::install_single_page(rt::make_text_screen());
     trace.clear();
+    corners_at_first_draw = {};
+    clock_reads = 0;
+    at_the_end = {};
+    outer_at_line_7.clear();
     rt::TheTimerBase = {0, 0};
     rt::set_timer_clock(clock_that_arms_at_the_end);
   }
   void TearDown() override {
-    rt::set_event_observer(nullptr);
-    rt::set_event_return_observer(nullptr);
-    rt::set_timer_clock(nullptr);
+    testing_support::forget_routine_state();
+    RuntimeTest::TearDown();
   }
 
   // Runs the routine on its own thread until it parks.
@@ -275,6 +280,31 @@ TEST_F(DriverMeasurementTest, FullRunErrorPendingAtTheOuterLoopStartRunsTheBody1
   EXPECT_EQ(at_the_end.state, model.state);
   EXPECT_EQ(at_the_end.corners, model.last);
   EXPECT_EQ(at_the_end.lines, (std::vector<int32_t>{45, 45, 45, 46}));
+}
+
+// A key waits from each check of line 46 on, so line 48 would fall through to the end; line
+// 47's check leaves an error pending each time, so line 48 takes its jump and reports it
+// there: after Yes the wait goes on at line 46, after No the routine parks.
+TEST_F(DriverMeasurementTest, FullRunErrorPendingAtLineFortyEightGoesBackToFortySix) {
+  testing_support::box_answers = {6, 7};  // Yes, then No
+  rt::set_event_observer([](int32_t line) {
+    trace.push_back({line, 0, 0, 0});
+    if (line == 46) rt::key_push('a', 0x1E);
+    EventPending = 1;
+  });
+  rt::set_event_return_observer([](int32_t line) {
+    if (line == 47) rt::raise_error(rt::kErrIllegalFunctionCall);
+  });
+  run_until_parked();
+
+  std::vector<int32_t> lines;
+  for (const Boundary& b : trace) lines.push_back(b.line);
+  EXPECT_EQ(lines, (std::vector<int32_t>{45, 45, 45, 46, 47, 48, 46, 47, 48}));
+  ASSERT_EQ(shown_boxes.size(), 2u);
+  for (const testing_support::ShownBox& box : shown_boxes)
+    EXPECT_EQ(box.text, "Line: 48 (in main module)\nIllegal function call\nContinue?");
+  EXPECT_EQ(driver::key_text->length, 1);
+  EXPECT_EQ(EndRequest.load(), 1);
 }
 
 }  // namespace

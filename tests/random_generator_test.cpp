@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kRange = 16777216.0f;
 constexpr uint32_t kPeriod = 16'777'216;
-constexpr uint32_t kStateMask = 0xFFFFFF;
 constexpr int32_t kAbsent = 0;
 constexpr int32_t kGiven = 1;
 
@@ -29,25 +28,6 @@ uint32_t next_state() { return static_cast<uint32_t>(random_next(0.0f, kAbsent) 
 // Whole parts exactly as the outline choice takes them: the product rounded to single first.
 float x_of(float r) { return std::floor(r * 1000.0f); }
 float y_of(float r) { return std::floor(r * 500.0f); }
-
-// The multiplier's inverse modulo 2^32 (so also modulo 2^24), by Newton's iteration.
-constexpr uint32_t inverse_multiplier() {
-  const uint32_t m = 16598013;
-  uint32_t inverse = m;
-  for (int i = 0; i < 5; ++i) inverse *= 2 - m * inverse;
-  return inverse;
-}
-static_assert(16598013u * inverse_multiplier() == 1u);
-
-// Puts the generator at the state through the public interface: a negative argument whose
-// bits sum (low 24 plus top 8) to the state before it, then the step that every reseed takes.
-void reach_state(uint32_t state) {
-  const uint32_t before = ((state - 12820163u) * inverse_multiplier()) & kStateMask;
-  uint32_t top = 0x80;  // the sign bit: a negative number
-  uint32_t low = (before - top) & kStateMask;
-  if (low == 0) low = (before - ++top) & kStateMask;  // all other bits clear would be -0
-  random_next(std::bit_cast<float>(top << 24 | low), kGiven);
-}
 
 using RandomTest = testing_support::RuntimeTest;
 
@@ -87,7 +67,7 @@ const ArgumentCase kArgumentCases[] = {
 TEST_F(RandomTest, ArgumentCases) {
   for (const ArgumentCase& c : kArgumentCases) {
     SCOPED_TRACE(c.name);
-    reach_state(11'837'123);
+    testing_support::reach_generator_state(11'837'123);
     ASSERT_EQ(current_state(), 11'837'123u);
     const float value = random_next(c.argument, c.passed);
     EXPECT_EQ(value, static_cast<float>(c.state_after) / kRange);
@@ -159,7 +139,7 @@ const StateCase kStateCases[] = {
 TEST_F(RandomTest, StateBoundaries) {
   for (const StateCase& c : kStateCases) {
     SCOPED_TRACE(c.state);
-    reach_state(c.state);
+    testing_support::reach_generator_state(c.state);
     const float r = random_next(0.0f, kGiven);
     ASSERT_EQ(r * kRange, static_cast<float>(c.state));
     EXPECT_LT(r, 1.0f);

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
+#include "runtime/chain/chain_folder.h"
 #include "runtime/files/files.h"
 #include "runtime/host/process.h"
 #include "runtime/page/page.h"
@@ -16,6 +18,7 @@
 #include "runtime/words/park.h"
 #include "screen/program.h"
 #include "screen/words.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 
@@ -39,7 +42,21 @@ void wait_for(Condition condition) {
   while (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-TEST(StartTest, SupervisorEndsTheProcessOnlyOnceProgramAndTimerHaveStopped) {
+// The real parking, which the program thread here needs; afterwards the runtime and the
+// folder are put back. The threads that the start made stay behind, parked and asleep.
+class StartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { caller_folder_ = std::filesystem::current_path(); }
+  void TearDown() override {
+    testing_support::restore_runtime_state();
+    std::filesystem::current_path(caller_folder_);
+  }
+
+ private:
+  std::filesystem::path caller_folder_;
+};
+
+TEST_F(StartTest, SupervisorEndsTheProcessOnlyOnceProgramAndTimerHaveStopped) {
   host::set_exit([](int status) {
     exit_status = status;
     for (;;) host::sleep_ms(1000);  // the exit seam must not return
@@ -49,6 +66,9 @@ TEST(StartTest, SupervisorEndsTheProcessOnlyOnceProgramAndTimerHaveStopped) {
   char program_name[] = "quorlin";
   char* argv[] = {program_name, nullptr};
   rt::process_start(1, argv, routine);
+  EXPECT_EQ(std::filesystem::current_path(),
+            std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  EXPECT_TRUE(rt::InOwnFolder.load()) << "a chain file may be taken from there";
   const int32_t file = rt::files_next_free();
   ASSERT_TRUE(rt::files_open_raw(file, name));
 

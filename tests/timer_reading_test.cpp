@@ -31,7 +31,6 @@ class TimerTest : public testing_support::RuntimeTest {
     clock_reads = 0;
     rt::TheTimerBase = {0, 0};
   }
-  void TearDown() override { rt::set_timer_clock(nullptr); }
 
   // The reading ms milliseconds after midnight, with a base at midnight.
   static double reading_at(uint32_t ms) {

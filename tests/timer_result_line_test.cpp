@@ -73,7 +73,6 @@ class ResultLineTest : public testing_support::RuntimeTest {
     RuntimeTest::SetUp();
     rt::set_timer_clock(injected_clock);
   }
-  void TearDown() override { rt::set_timer_clock(nullptr); }
 };
 
 TEST_F(ResultLineTest, LinesFromTheTimerReadings) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "runtime/cells/cells.h"
 #include "runtime/errors/errors.h"
 #include "screen/program.h"
 
@@ -57,4 +58,12 @@ uint64_t memory_lock_new() {
   record->id = ++record_ids;
   NewMemoryLock = record;
   return record->id;
+}
+
+void rt::restart_cells() {
+  cell_pool = {nullptr, 0, 0};
+  record_block = nullptr;
+  record_block_used = kRecordBlock;
+  record_ids = 0;
+  NewMemoryLock = nullptr;
 }

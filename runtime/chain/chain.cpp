@@ -1,15 +1,18 @@
 // chain_resume_check: the start-up check for a run that another program chained to. Such a
-// command line ends in the chain tag and the name of a chain file in the current directory;
+// command line ends in the chain tag and the name of a chain file in Quorlin's own folder;
 // the file gives the directory and the screen state to take over, and is deleted.
 #include <string_view>
 
 #include "runtime/chain/chain_file.h"
+#include "runtime/chain/chain_folder.h"
 #include "runtime/chain/command_line.h"
 #include "runtime/errors/errors.h"
 #include "runtime/files/files.h"
 #include "screen/program.h"
 
 namespace rt {
+
+std::atomic<bool> InOwnFolder{false};
 
 namespace {
 
@@ -62,10 +65,15 @@ void cut_chain_tail(std::string& line) {
   if (!line.empty()) line.pop_back();
 }
 
-// Takes over the chain file's screen state and directory, and deletes it. The first failure
-// raises its error and ends the check there; the screen changes only once the whole file
-// has been read and checked.
+// Takes over the chain file's screen state and directory, and deletes it. Outside Quorlin's
+// own folder it does neither and raises "Path not found". The first failure raises its error
+// and ends the check there; the screen changes only once the whole file has been read and
+// checked.
 void resume_chained_start() {
+  if (!InOwnFolder.load()) {
+    raise_error(kErrPathNotFound);
+    return;
+  }
   const std::string name = CommandLine.substr(CommandLine.size() - kNameLength);
   if (!plain_name(name)) {
     raise_error(kErrBadFileName);

@@ -1,4 +1,4 @@
-// Process exit, the executable's folder, sleeping and clocks on POSIX.
+// Process exit, sleeping and clocks on POSIX.
 #include "runtime/host/process.h"
 
 #include <unistd.h>
@@ -7,8 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
+
+#include "runtime/host/leak_check.h"
 
 namespace host {
 
@@ -22,16 +23,10 @@ void exit_process(int status) {
   std::fflush(nullptr);
   // _exit: the other threads and the window system are torn down by the kernel,
   // not by static destructors racing with them.
-  _exit(status);
+  _exit(status_after_leak_check(status));
 }
 
 void set_exit(ExitFn fn) { exit_replacement.store(fn); }
-
-void enter_executable_folder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) std::filesystem::current_path(exe.parent_path(), error);
-}
 
 void sleep_ms(uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

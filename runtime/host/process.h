@@ -1,4 +1,4 @@
-// Process exit, the executable's folder, sleeping and the clocks.
+// Process exit, sleeping and the clocks.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,6 @@ namespace host {
 // Test seam: called in place of the real exit; it must not return (it may throw).
 using ExitFn = void (*)(int status);
 void set_exit(ExitFn fn);
-
-// Makes the folder that holds the running executable the current one; stays put when that
-// folder cannot be found.
-void enter_executable_folder();
 
 void sleep_ms(uint32_t milliseconds);
 // Gives up the rest of the time slice (a sleep of zero length).

@@ -3,9 +3,12 @@
 
 #include <thread>
 
+#include "runtime/chain/chain_folder.h"
 #include "runtime/chain/command_line.h"
 #include "runtime/files/files.h"
 #include "runtime/frame/frame.h"
+#include "runtime/host/executable_folder.h"
+#include "runtime/host/files.h"
 #include "runtime/host/process.h"
 #include "runtime/numbers/timer_base.h"
 #include "runtime/page/page.h"
@@ -50,10 +53,17 @@ void timer_thread() {
   }
 }
 
+// Makes the executable's folder the current one and notes whether that worked; when it did
+// not, the caller's folder stays current and no chain file is touched.
+void enter_executable_folder() {
+  const std::optional<std::string> folder = host::executable_folder();
+  InOwnFolder.store(folder.has_value() && host::change_directory(folder->c_str()) == 0);
+}
+
 }  // namespace
 
 void process_start(int argc, char** argv, void (*routine)()) {
-  host::enter_executable_folder();
+  enter_executable_folder();
   keep_command_line(argc, argv);
   take_timer_base();
   install_single_page(make_text_screen());

@@ -31,6 +31,13 @@ std::string stored_title() {
   return title_copy != nullptr ? title_copy : "";
 }
 
+void forget_title() {
+  std::lock_guard<std::mutex> hold(title_lock);
+  std::free(title_copy);
+  title_copy = nullptr;
+  title_sink = nullptr;
+}
+
 }  // namespace rt
 
 void window_title(TextValue* title) {

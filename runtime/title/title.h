@@ -16,4 +16,7 @@ void create_window_with_title(void (*create)(const char* caption), TitleSink sin
 // The stored title, "" when none has been set.
 std::string stored_title();
 
+// Test seam: forgets the title and the window, as at process start.
+void forget_title();
+
 }  // namespace rt

@@ -16,10 +16,15 @@ struct Boundary {
   uint32_t next_free;
 };
 
+// The routine's cells and key text as at process start: not yet made.
+void forget_routine_state();
+
 class DriverTest : public RuntimeTest {
  protected:
   // The start-up text screen as the screen, a fresh trace, every boundary traced.
   void SetUp() override;
+  // The routine's state and the runtime's as at process start.
+  void TearDown() override;
 
   // Runs the routine until it parks at the first event check of the line.
   void run_until(int32_t line);

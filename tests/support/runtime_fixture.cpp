@@ -1,9 +1,23 @@
 #include "tests/support/runtime_fixture.h"
 
+#include <bit>
+
+#include "runtime/cells/cells.h"
+#include "runtime/chain/chain_folder.h"
+#include "runtime/chain/command_line.h"
+#include "runtime/events/event_observer.h"
+#include "runtime/files/files.h"
+#include "runtime/host/files.h"
 #include "runtime/host/message_box.h"
 #include "runtime/host/process.h"
+#include "runtime/keyboard/ring.h"
+#include "runtime/numbers/timer_base.h"
+#include "runtime/numbers/timer_clock.h"
 #include "runtime/print/font.h"
+#include "runtime/title/title.h"
 #include "runtime/words/park.h"
+#include "screen/numbers.h"
+#include "screen/text.h"
 #include "screen/words.h"
 
 namespace testing_support {
@@ -21,7 +35,78 @@ int record_box(const char* caption, const char* text, uint32_t style) {
   return answer;
 }
 
+constexpr uint32_t kGeneratorStart = 0x50000;
+constexpr uint32_t kGeneratorMultiplier = 16598013;
+constexpr uint32_t kGeneratorIncrement = 12820163;
+constexpr uint32_t kGeneratorMask = 0xFFFFFF;
+
+// The multiplier's inverse modulo 2^32 (so also modulo 2^24), by Newton's iteration.
+constexpr uint32_t inverse_multiplier() {
+  uint32_t inverse = kGeneratorMultiplier;
+  for (int i = 0; i < 5; ++i) inverse *= 2 - kGeneratorMultiplier * inverse;
+  return inverse;
+}
+static_assert(kGeneratorMultiplier * inverse_multiplier() == 1u);
+
+void clear_words() {
+  PendingError = 0;
+  EventPending = 0;
+  RetryRequest = 0;
+  PauseFlag = 0;
+  StopRequest = 0;
+  EndRequest = 0;
+  rt::ThreadState = 0;
+}
+
+void restore_seams() {
+  rt::set_park(nullptr);
+  host::set_exit(nullptr);
+  host::set_message_box(nullptr);
+  host::set_remove_file(nullptr);
+  rt::set_event_observer(nullptr);
+  rt::set_event_return_observer(nullptr);
+  rt::set_timer_clock(nullptr);
+}
+
+void clear_screen() {
+  rt::TheScreen.pages.clear();
+  rt::TheScreen.write_page = nullptr;
+  rt::TheScreen.read_page = nullptr;
+  rt::TheScreen.display_page = nullptr;
+  rt::TheScreen.active_page = 0;
+  rt::TheScreen.display_lock = rt::kLockFree;
+  rt::TheScreen.full_refresh = false;
+  rt::TheScreen.supervisor_started = false;
+  rt::TheScreen.text_size_change_waiting = false;
+}
+
 }  // namespace
+
+void reach_generator_state(uint32_t state) {
+  const uint32_t before = ((state - kGeneratorIncrement) * inverse_multiplier()) & kGeneratorMask;
+  uint32_t top = 0x80;  // the sign bit: a negative number
+  uint32_t low = (before - top) & kGeneratorMask;
+  if (low == 0) low = (before - ++top) & kGeneratorMask;  // all other bits clear would be -0
+  random_next(std::bit_cast<float>(top << 24 | low), 1);
+}
+
+void restore_runtime_state() {
+  clear_words();
+  restore_seams();
+  text_release_temporaries(1, 0);
+  rt::files_close_all();
+  rt::Keyboard.read = 0;
+  rt::Keyboard.write = 0;
+  rt::forget_title();
+  rt::CommandLine.clear();
+  rt::InOwnFolder = false;
+  rt::restart_cells();
+  reach_generator_state(kGeneratorStart);
+  rt::TheTimerBase = {};
+  clear_screen();
+}
+
+void RuntimeTest::TearDown() { restore_runtime_state(); }
 
 void RuntimeTest::SetUp() {
   rt::set_park([] { throw Parked{}; });

@@ -30,12 +30,24 @@ struct ShownBox {
 extern std::vector<ShownBox> shown_boxes;
 extern std::deque<int> box_answers;
 
-// Installs the seams and a fresh mode-2 page as the screen.
+// Installs the seams and a fresh mode-2 page as the screen; puts the runtime back as at
+// process start when the test ends, so that tests run in one process in any order.
 class RuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  void TearDown() override;
   rt::Page& page() { return *rt::TheScreen.write_page; }
 };
+
+// The runtime's shared state as at process start: the words and thread marks clear, every
+// seam the real one, no temporaries, files, keys, title, window or pages, no command line
+// and not in the own folder, a fresh cell pool,
+// the generator at its start state and the timer base unset.
+void restore_runtime_state();
+
+// Puts the generator at the state through random_next alone: a negative argument whose bits
+// sum (low 24 plus top 8) to the state before it, then the step that every reseed takes.
+void reach_generator_state(uint32_t state);
 
 // The text of a row (1-based) of a graphics page, read back through the 8 by 8 font;
 // a cell that is no glyph reads as '?'. Trailing blanks are dropped.
