@@ -33,24 +33,49 @@ bool request_in_flight = false;
 std::optional<BoxRequest> asked_box;
 std::optional<int> given_answer;
 
-// Shows the box through SDL; the answer, or 0 when it cannot be shown.
-int sdl_message_box(const char* caption, const char* text, uint32_t style) {
+// Shows the box through SDL once; the button chosen, kNoButton when the box was closed without
+// one, or 0 when it cannot be shown.
+constexpr int kNoButton = -1;
+
+// The box's own colours, black on light grey: without them SDL takes the desktop's, which come
+// out unreadable on displays of 16 and 30 bits. Yes stands left of No.
+constexpr SDL_MessageBoxColorScheme kColours = {{
+    {240, 240, 240},  // background
+    {0, 0, 0},        // text
+    {96, 96, 96},     // button border
+    {224, 224, 224},  // button background
+    {192, 208, 240},  // button under the pointer
+}};
+
+int show_sdl_box(const char* caption, const char* text, uint32_t style) {
   const SDL_MessageBoxButtonData ok[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
        kAnswerOk, "OK"}};
+  // Yes and No are the only answers: Escape chooses neither.
   const SDL_MessageBoxButtonData yes_no[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAnswerYes, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kAnswerNo, "No"}};
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAnswerYes, "Yes"}, {0, kAnswerNo, "No"}};
   const bool ask = (style & 0xF) == kBoxYesNo;
   SDL_MessageBoxData data{};
-  data.flags = ask ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR;
+  data.flags = (ask ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR) |
+               SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
   data.title = caption;
   data.message = text;
   data.numbuttons = ask ? 2 : 1;
   data.buttons = ask ? yes_no : ok;
-  int answer = 0;
-  if (SDL_ShowMessageBox(&data, &answer) != 0) return 0;
-  return answer < 0 ? 0 : answer;
+  data.colorScheme = &kColours;
+  int button = kNoButton;
+  if (SDL_ShowMessageBox(&data, &button) != 0) return 0;
+  return button;
+}
+
+// Shows the box until a button is chosen: closing it is no answer, so it comes back. An OK box
+// closed is answered OK. The answer, or 0 when the box cannot be shown.
+int sdl_message_box(const char* caption, const char* text, uint32_t style) {
+  for (;;) {
+    const int answer = show_sdl_box(caption, text, style);
+    if (answer != kNoButton) return answer;
+    if ((style & 0xF) != kBoxYesNo) return kAnswerOk;
+  }
 }
 
 // Whether the calling thread must hand its box to the box thread.

@@ -134,6 +134,17 @@ void XSession::type(const std::string& chord) {
   XSync(display_, False);
 }
 
+void XSession::click(Window window, int x, int y) {
+  int root_x = 0, root_y = 0;
+  Window child;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &root_x, &root_y,
+                        &child);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), root_x, root_y, 0);
+  XTestFakeButtonEvent(display_, 1, True, 0);
+  XTestFakeButtonEvent(display_, 1, False, 0);
+  XSync(display_, False);
+}
+
 void XSession::close(Window window) {
   XEvent message{};
   message.xclient.type = ClientMessage;

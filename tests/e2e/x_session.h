@@ -45,6 +45,8 @@ class XSession {
 
   // Presses the keys of a chord such as "Control_L+Pause" in order, then releases them.
   void type(const std::string& chord);
+  // Clicks the first mouse button at the point of the window.
+  void click(Window window, int x, int y);
   // Asks the window to close, with the WM_DELETE_WINDOW message of a window manager.
   void close(Window window);
 
