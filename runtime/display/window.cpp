@@ -105,6 +105,7 @@ void run_window(int argc, char** argv) {
   if (glutGet(GLUT_DISPLAY_MODE_POSSIBLE) == 0)
     window_system_failed("the display mode (double-buffered RGBA with depth) is not available");
   glutInitWindowSize(kStartWidth, kStartHeight);
+  shown_frame.make_room();
   rt::create_window_with_title(create_window, send_caption);
   start_renderer();
   open_system_keys();

@@ -12,6 +12,7 @@ inline constexpr int32_t kErrLiveTexts = 510;
 inline constexpr int32_t kErrTempList = 511;
 inline constexpr int32_t kErrTextStorage = 512;
 inline constexpr int32_t kErrCellPool = 504;
+inline constexpr int32_t kErrRuntimeMemory = 507;  // any other memory of the runtime
 inline constexpr int32_t kErrIllegalFunctionCall = 5;
 
 // Makes an error pending (the first one stays), or ends the process for a critical number.

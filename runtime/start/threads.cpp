@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "runtime/errors/park.h"
@@ -12,6 +14,7 @@
 #include "runtime/host/process.h"
 #include "runtime/page/page.h"
 #include "runtime/start/command_line.h"
+#include "runtime/start/guarded.h"
 #include "runtime/start/timer_base.h"
 #include "screen/words.h"
 
@@ -59,6 +62,16 @@ void enter_executable_folder() {
   if (!error) std::filesystem::current_path(exe.parent_path(), error);
 }
 
+// Starts a thread for the work, guarded; a thread that cannot be started ends the process.
+template <typename Work>
+void start_thread(Work work) {
+  try {
+    std::thread([work] { run_guarded(work); }).detach();
+  } catch (const std::system_error& failure) {
+    runtime_failed((std::string("cannot start a thread: ") + failure.what()).c_str());
+  }
+}
+
 }  // namespace
 
 void process_start(int argc, char** argv, void (*routine)()) {
@@ -69,9 +82,10 @@ void process_start(int argc, char** argv, void (*routine)()) {
   // Set before the program thread starts: a page swap that saw it clear could still be
   // under way when the frame builder begins to read the pages.
   TheScreen.supervisor_started.store(true);
-  std::thread(routine).detach();
-  std::thread(timer_thread).detach();
-  std::thread(supervisor_thread).detach();
+  TheReadyFrame.make_room();
+  start_thread(routine);
+  start_thread(timer_thread);
+  start_thread(supervisor_thread);
 }
 
 void request_end() { EndRequest.store(1); }
