@@ -74,6 +74,7 @@ void tick(int /*unused*/) {
   show_waiting_caption();
   poll_system_keys();
   take_newer_frame();
+  follow_view_mode();
   glutTimerFunc(kTickMs, tick, 0);
 }
 

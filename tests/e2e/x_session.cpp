@@ -134,6 +134,21 @@ void XSession::type(const std::string& chord) {
   XSync(display_, False);
 }
 
+void XSession::resize(Window window, int width, int height) {
+  XResizeWindow(display_, window, width, height);
+  XSync(display_, False);
+}
+
+std::pair<std::pair<int, int>, std::pair<int, int>> XSession::size_bounds(Window window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (!XGetWMNormalHints(display_, window, &hints, &supplied)) return {};
+  std::pair<int, int> smallest{0, 0}, largest{0, 0};
+  if (hints.flags & PMinSize) smallest = {hints.min_width, hints.min_height};
+  if (hints.flags & PMaxSize) largest = {hints.max_width, hints.max_height};
+  return {smallest, largest};
+}
+
 void XSession::click(Window window, int x, int y) {
   int root_x = 0, root_y = 0;
   Window child;

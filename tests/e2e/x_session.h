@@ -45,6 +45,10 @@ class XSession {
 
   // Presses the keys of a chord such as "Control_L+Pause" in order, then releases them.
   void type(const std::string& chord);
+  // Resizes the window as another client may.
+  void resize(Window window, int width, int height);
+  // The smallest and the largest size in the window's size hints; {0, 0} for one not given.
+  std::pair<std::pair<int, int>, std::pair<int, int>> size_bounds(Window window);
   // Clicks the first mouse button at the point of the window.
   void click(Window window, int x, int y);
   // Asks the window to close, with the WM_DELETE_WINDOW message of a window manager.
