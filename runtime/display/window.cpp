@@ -1,6 +1,6 @@
 // The window: freeglut on the main thread. About 60 times a second a timer shows a waiting
-// box and a waiting caption, reads the keys that freeglut does not report and, unless the
-// program is paused, draws the newest ready frame.
+// box and a waiting caption, reads the window's keys, brings the window to its view and, unless
+// the program is paused, draws the newest ready frame.
 #include "runtime/display/window.h"
 
 #include <GL/freeglut.h>
@@ -9,9 +9,9 @@
 #include "runtime/display/caption.h"
 #include "runtime/display/key_input.h"
 #include "runtime/display/renderer.h"
-#include "runtime/display/system_keys.h"
 #include "runtime/display/toolkit_failure.h"
 #include "runtime/display/view_mode.h"
+#include "runtime/display/window_keys.h"
 #include "runtime/frame/frame.h"
 #include "runtime/host/message_box.h"
 #include "runtime/host/process.h"
@@ -45,19 +45,6 @@ void draw() { draw_frame(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)
 // A new window size: the frame is placed again for it.
 void reshape(int /*width*/, int /*height*/) { glutPostRedisplay(); }
 
-// Keys reach the toolkit and our own connection in the order they were pressed; reading our
-// own first keeps a Pause ahead of the key that follows it.
-void typed(unsigned char character, int /*x*/, int /*y*/) {
-  poll_system_keys();
-  key_typed(character, glutGetModifiers());
-}
-
-// An extended key, or one that types nothing (the table drops those).
-void special(int key, int /*x*/, int /*y*/) {
-  poll_system_keys();
-  key_special(key, glutGetModifiers());
-}
-
 // Shows the newest ready frame, unless the program is paused.
 void take_newer_frame() {
   if (PauseFlag.load() != 0) return;
@@ -72,7 +59,7 @@ void tick(int /*unused*/) {
   if (window_gone) return;
   host::show_waiting_box();
   show_waiting_caption();
-  poll_system_keys();
+  poll_window_keys();
   take_newer_frame();
   follow_view_mode();
   glutTimerFunc(kTickMs, tick, 0);
@@ -88,8 +75,6 @@ void window_closed() {
 void install_callbacks() {
   glutDisplayFunc(draw);
   glutReshapeFunc(reshape);
-  glutKeyboardFunc(typed);
-  glutSpecialFunc(special);
   glutCloseFunc(window_closed);
   glutTimerFunc(kTickMs, tick, 0);
 }
@@ -109,7 +94,7 @@ void run_window(int argc, char** argv) {
   shown_frame.make_room();
   rt::create_window_with_title(create_window, send_caption);
   start_renderer();
-  open_system_keys();
+  open_window_keys();
   install_callbacks();
   glutMainLoop();
   // The window is gone and the end requested; the supervisor exits the process once the

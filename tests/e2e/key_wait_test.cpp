@@ -77,6 +77,15 @@ TEST_F(KeyWaitTest, PauseInEitherWaitSwallowsTheNextKey) {
   EXPECT_EQ(exit_status(), 0);
 }
 
+// Keys sent back to back: the key right after each Pause is the one that ends that pause.
+TEST_F(KeyWaitTest, KeyRightAfterAPauseEndsThatPause) {
+  ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
+  for (const char* key : {"Pause", "a", "Pause", "a", "Pause", "a"}) type(key);
+  EXPECT_TRUE(keeps_waiting());
+  type("b");
+  EXPECT_TRUE(wait_for_prompt());
+}
+
 // Alt+Enter steps through the four full-screen views and back to the window; it is no key.
 TEST_F(KeyWaitTest, AltEnterStepsTheViewsAndEndsNoWait) {
   ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
