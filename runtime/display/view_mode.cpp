@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "runtime/display/size_hints.h"
+#include "runtime/display/window_hints.h"
 
 namespace display {
 

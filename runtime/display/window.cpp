@@ -11,6 +11,7 @@
 #include "runtime/display/renderer.h"
 #include "runtime/display/toolkit_failure.h"
 #include "runtime/display/view_mode.h"
+#include "runtime/display/window_hints.h"
 #include "runtime/display/window_keys.h"
 #include "runtime/frame/frame.h"
 #include "runtime/host/message_box.h"
@@ -37,7 +38,10 @@ rt::Frame shown_frame;
 bool window_gone = false;
 
 // Called under the title lock with the caption the window starts with.
-void create_window(const char* caption) { glutCreateWindow(caption); }
+void create_window(const char* caption) {
+  glutCreateWindow(caption);
+  name_class();
+}
 
 // Redraws the window whenever the toolkit asks: a new frame, an exposure, a new size.
 void draw() { draw_frame(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)); }
@@ -54,10 +58,16 @@ void take_newer_frame() {
   glutPostRedisplay();
 }
 
+// A box shown for another thread stands above the window, as its owner's box.
+void keep_box_above() {
+  if (const char* caption = host::helper_box_caption()) keep_above_window(caption);
+}
+
 // The main thread's turn, about 60 times a second, while the window exists.
 void tick(int /*unused*/) {
   if (window_gone) return;
   host::show_waiting_box();
+  keep_box_above();
   show_waiting_caption();
   poll_window_keys();
   take_newer_frame();

@@ -1,10 +1,15 @@
 // Message boxes through SDL2, which can show them before any window exists. Boxes that other
-// threads ask for are shown by the box thread, one at a time.
+// threads ask for are shown one at a time by a helper process that the box thread forks, so
+// that the box thread goes on with its own work (the window's redraws) while the box is up.
 #include "runtime/host/message_box.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -32,6 +37,14 @@ std::condition_variable request_changed;
 bool request_in_flight = false;
 std::optional<BoxRequest> asked_box;
 std::optional<int> given_answer;
+
+// On the box thread: the helper that shows the asked box, and the pipe its answer comes by.
+struct Helper {
+  pid_t pid = -1;
+  int answer_pipe = -1;
+  BoxRequest box{};
+};
+Helper helper;
 
 // Shows the box through SDL once; the button chosen, kNoButton when the box was closed without
 // one, or 0 when it cannot be shown.
@@ -112,20 +125,70 @@ void show_boxes_on_this_thread() {
   box_thread_named.store(true, std::memory_order_release);
 }
 
-void show_waiting_box() {
-  std::optional<BoxRequest> request;
-  {
-    std::lock_guard<std::mutex> hold(request_lock);
-    request.swap(asked_box);
-  }
-  if (!request) return;
-  const int answer = sdl_message_box(request->caption, request->text, request->style);
+namespace {
+
+// Hands the answer to the thread that waits for it.
+void give_answer(int answer) {
   {
     std::lock_guard<std::mutex> hold(request_lock);
     given_answer = answer;
   }
   request_changed.notify_all();
 }
+
+// Forks the helper, which shows the box and writes the answer into the pipe; false when no
+// helper can be started.
+bool start_helper(const BoxRequest& box) {
+  int ends[2];
+  if (pipe(ends) != 0) return false;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(ends[0]);
+    const int answer = sdl_message_box(box.caption, box.text, box.style);
+    const ssize_t written = write(ends[1], &answer, sizeof answer);
+    _exit(written == sizeof answer ? 0 : 1);
+  }
+  close(ends[1]);
+  if (pid < 0) {
+    close(ends[0]);
+    return false;
+  }
+  fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  helper.pid = pid;
+  helper.answer_pipe = ends[0];
+  helper.box = box;
+  return true;
+}
+
+// Takes the helper's answer once it has come; a helper that ended without one counts as a box
+// that could not be shown.
+void take_helper_answer() {
+  int answer = 0;
+  const ssize_t got = read(helper.answer_pipe, &answer, sizeof answer);
+  if (got < 0 && errno == EAGAIN) return;
+  if (got != sizeof answer) answer = 0;
+  close(helper.answer_pipe);
+  waitpid(helper.pid, nullptr, 0);
+  helper.pid = -1;
+  give_answer(answer);
+}
+
+}  // namespace
+
+void show_waiting_box() {
+  if (helper.pid > 0) {
+    take_helper_answer();
+    return;
+  }
+  std::optional<BoxRequest> request;
+  {
+    std::lock_guard<std::mutex> hold(request_lock);
+    request.swap(asked_box);
+  }
+  if (request && !start_helper(*request)) give_answer(0);
+}
+
+const char* helper_box_caption() { return helper.pid > 0 ? helper.box.caption : nullptr; }
 
 void set_message_box(MessageBoxFn fn) { replacement.store(fn); }
 
