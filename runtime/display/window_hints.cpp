@@ -59,6 +59,21 @@ std::vector<Window> top_level_windows(Display* display) {
   return windows;
 }
 
+// Whether the window's WM_NAME holds the caption's bytes, whatever text type it is given in.
+bool named(Display* display, Window window, const char* caption) {
+  Atom type = None;
+  int format = 0;
+  unsigned long length = 0, after = 0;
+  unsigned char* name = nullptr;
+  const bool same = XGetWindowProperty(display, window, XA_WM_NAME, 0, 1024, False,
+                                       AnyPropertyType, &type, &format, &length, &after,
+                                       &name) == Success &&
+                    name != nullptr && format == 8 && length == std::strlen(caption) &&
+                    std::memcmp(name, caption, length) == 0;
+  if (name != nullptr) XFree(name);
+  return same;
+}
+
 // A box may close while it is looked at: errors about a window that has gone are expected.
 int ignore_error(Display*, XErrorEvent*) { return 0; }
 
@@ -85,15 +100,12 @@ void keep_above_window(const char* caption) {
   XSync(display, False);
   XErrorHandler previous = XSetErrorHandler(ignore_error);
   for (const Window other : top_level_windows(display)) {
-    char* name = nullptr;
-    if (other == window || !XFetchName(display, other, &name) || name == nullptr) continue;
+    if (other == window || !named(display, other, caption)) continue;
+    // Set only once, since each change makes the manager look at the box again; a box that
+    // stands above another window is another program's.
     Window owner = 0;
-    if (std::strcmp(name, caption) == 0) {
-      // Set only once: each change makes the manager look at the box again.
-      if (!XGetTransientForHint(display, other, &owner) || owner != window)
-        XSetTransientForHint(display, other, window);
-    }
-    XFree(name);
+    if (!XGetTransientForHint(display, other, &owner) || owner == 0)
+      XSetTransientForHint(display, other, window);
   }
   XSync(display, False);
   XSetErrorHandler(previous);

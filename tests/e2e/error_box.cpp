@@ -47,7 +47,7 @@ void ErrorBoxTest::start_chained() {
   const auto folder = std::filesystem::path(executable(Build::kShort)).parent_path();
   ASSERT_FALSE(std::filesystem::exists(folder / kMissingFile)) << folder / kMissingFile;
   // An ordinary argument first, so that the kept command line has the blank before the tag.
-  launch(Build::kShort, {"again", std::string(kChainTag) + kMissingFile});
+  ASSERT_NO_FATAL_FAILURE(launch(Build::kShort, {"again", std::string(kChainTag) + kMissingFile}));
   std::optional<Window> found;
   ASSERT_TRUE(wait_until([&] { return (found = x_->find_window(kBoxCaption)).has_value(); },
                          kDeadline))

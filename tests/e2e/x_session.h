@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 
+#include <array>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +47,16 @@ class XSession {
 
   // Presses the keys of a chord such as "Control_L+Pause" in order, then releases them.
   void type(const std::string& chord);
+  // Moves the window as another client may.
+  void move(Window window, int x, int y);
+  // The window's place on the screen, left, top, width and height; all 0 when it is gone.
+  std::array<int, 4> place(Window window);
+  // The window that the window's WM_TRANSIENT_FOR names, or 0.
+  Window transient_for(Window window);
+  // Whether the first window stands above the second, through the frames a manager gives them.
+  bool stands_above(Window upper, Window lower);
+  // Whether a window manager runs on the display.
+  bool manager_running();
   // Resizes the window as another client may.
   void resize(Window window, int width, int height);
   // The smallest and the largest size in the window's size hints; {0, 0} for one not given.
@@ -55,8 +67,11 @@ class XSession {
   void close(Window window);
 
  private:
-  // The mapped children of the root window, bottom first.
+  // The mapped top-level windows: the manager's clients when one runs, or else the children of
+  // the root window, bottom first.
   std::vector<Window> mapped_top_level();
+  // The child of the root window that holds the window: its frame, or the window itself.
+  Window frame_of(Window window);
 
   Display* display_ = nullptr;
 };
