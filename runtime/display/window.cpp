@@ -34,6 +34,8 @@ constexpr uint32_t kEndWaitMs = 100;
 [[maybe_unused]] const Status xlib_threads = XInitThreads();
 
 rt::Frame shown_frame;
+constexpr int kRedrawsAfterShowing = 8;
+int redraws_due = 0;
 // Set once the window has been closed: from then on nothing may call the toolkit for it.
 bool window_gone = false;
 
@@ -48,6 +50,19 @@ void draw() { draw_frame(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)
 
 // A new window size: the frame is placed again for it.
 void reshape(int /*width*/, int /*height*/) { glutPostRedisplay(); }
+
+// The window mapped, restored or uncovered: it shows the last frame again, new or not. A draw
+// made at once can be lost while the window is still being mapped (it stays black after a
+// start with -iconic), so the frame is drawn again on the next few turns.
+void status_changed(int status) {
+  if (status != GLUT_HIDDEN) redraws_due = kRedrawsAfterShowing;
+}
+
+void redraw_if_due() {
+  if (redraws_due == 0) return;
+  --redraws_due;
+  glutPostRedisplay();
+}
 
 // Shows the newest ready frame, unless the program is paused.
 void take_newer_frame() {
@@ -72,6 +87,7 @@ void tick(int /*unused*/) {
   poll_window_keys();
   take_newer_frame();
   follow_view_mode();
+  redraw_if_due();
   glutTimerFunc(kTickMs, tick, 0);
 }
 
@@ -85,6 +101,7 @@ void window_closed() {
 void install_callbacks() {
   glutDisplayFunc(draw);
   glutReshapeFunc(reshape);
+  glutWindowStatusFunc(status_changed);
   glutCloseFunc(window_closed);
   glutTimerFunc(kTickMs, tick, 0);
 }

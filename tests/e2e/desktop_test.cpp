@@ -1,6 +1,7 @@
 // The error box and the window on a desktop: the box stays above the window, whatever is
 // clicked or closed, and the window goes on showing its page while the box is up.
 #include <algorithm>
+#include <thread>
 
 #include "tests/e2e/error_box.h"
 
@@ -67,6 +68,20 @@ TEST_F(DesktopTest, WindowIsRedrawnWhileTheBoxIsUp) {
       },
       kDeadline));
   EXPECT_TRUE(box_open());
+}
+
+// Started iconified and restored after the run has reached the key wait: the window shows the
+// last frame at once, though no new frame comes.
+TEST_F(DesktopTest, RestoredIconicWindowShowsTheLastFrame) {
+  with_manager_ = true;
+  ASSERT_NO_FATAL_FAILURE(launch(Build::kShort, {"-iconic"}));
+  ASSERT_TRUE(wait_until([&] { return !x_->clients().empty(); }, kDeadline));
+  window_ = x_->clients().front();
+  // Room for the short run to reach the key wait while the window is iconified.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  x_->restore(window_);
+  ASSERT_TRUE(wait_until([&] { return x_->place(window_)[2] == 640; }, kDeadline));
+  EXPECT_TRUE(wait_for_result(kDeadline)) << row(kResultRow);
 }
 
 }  // namespace

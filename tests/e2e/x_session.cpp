@@ -56,8 +56,8 @@ XSession::XSession(const std::string& display) {
 
 XSession::~XSession() { XCloseDisplay(display_); }
 
-std::vector<Window> XSession::mapped_top_level() {
-  std::vector<Window> candidates;
+std::vector<Window> XSession::clients() {
+  std::vector<Window> found;
   Atom type;
   int format;
   unsigned long count = 0, after;
@@ -67,9 +67,19 @@ std::vector<Window> XSession::mapped_top_level() {
                          XA_WINDOW, &type, &format, &count, &after, &list) == Success &&
       list != nullptr && format == 32) {
     const auto* ids = reinterpret_cast<const unsigned long*>(list);
-    candidates.assign(ids, ids + count);
+    found.assign(ids, ids + count);
   }
   if (list != nullptr) XFree(list);
+  return found;
+}
+
+void XSession::restore(Window window) {
+  XMapRaised(display_, window);
+  XSync(display_, False);
+}
+
+std::vector<Window> XSession::mapped_top_level() {
+  std::vector<Window> candidates = clients();
   if (candidates.empty()) {
     Window root, parent;
     Window* children = nullptr;

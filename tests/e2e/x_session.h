@@ -55,6 +55,10 @@ class XSession {
   Window transient_for(Window window);
   // Whether the first window stands above the second, through the frames a manager gives them.
   bool stands_above(Window upper, Window lower);
+  // The manager's clients, mapped or not, in the order they came.
+  std::vector<Window> clients();
+  // Maps the window, as a desktop does to restore one that was iconified.
+  void restore(Window window);
   // Whether a window manager runs on the display.
   bool manager_running();
   // Resizes the window as another client may.
