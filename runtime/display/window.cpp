@@ -16,6 +16,7 @@
 #include "runtime/frame/frame.h"
 #include "runtime/host/message_box.h"
 #include "runtime/host/process.h"
+#include "runtime/start/guarded.h"
 #include "runtime/title/title.h"
 #include "screen/words.h"
 
@@ -78,16 +79,19 @@ void keep_box_above() {
   if (const char* caption = host::helper_box_caption()) keep_above_window(caption);
 }
 
-// The main thread's turn, about 60 times a second, while the window exists.
+// The main thread's turn, about 60 times a second, while the window exists. No exception may
+// unwind through the toolkit, which is C.
 void tick(int /*unused*/) {
   if (window_gone) return;
-  host::show_waiting_box();
-  keep_box_above();
-  show_waiting_caption();
-  poll_window_keys();
-  take_newer_frame();
-  follow_view_mode();
-  redraw_if_due();
+  rt::run_guarded([] {
+    host::show_waiting_box();
+    keep_box_above();
+    show_waiting_caption();
+    poll_window_keys();
+    take_newer_frame();
+    follow_view_mode();
+    redraw_if_due();
+  });
   glutTimerFunc(kTickMs, tick, 0);
 }
 

@@ -50,8 +50,9 @@ Helper helper;
 // one, or 0 when it cannot be shown.
 constexpr int kNoButton = -1;
 
-// The box's own colours, black on light grey: without them SDL takes the desktop's, which come
-// out unreadable on displays of 16 and 30 bits. Yes stands left of No.
+// The box's own colours, black on light grey, the same on every desktop. SDL writes them as
+// 24-bit pixel values whatever the display's depth, so on 16- and 30-bit displays they still
+// come out wrong; that is inside SDL. Yes stands left of No.
 constexpr SDL_MessageBoxColorScheme kColours = {{
     {240, 240, 240},  // background
     {0, 0, 0},        // text
