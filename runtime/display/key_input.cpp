@@ -2,7 +2,7 @@
 // program or step the view taken out first.
 #include "runtime/display/key_input.h"
 
-#include <GL/freeglut.h>
+#include <X11/keysym.h>
 
 #include "runtime/display/key_table.h"
 #include "runtime/display/view_mode.h"
@@ -26,26 +26,23 @@ void queue_key(KeyCode code) {
   rt::key_push(code.character, code.scan_code);
 }
 
-// Whether Alt was held, in the toolkit's modifier bits.
-bool with_alt(int modifiers) { return (modifiers & GLUT_ACTIVE_ALT) != 0; }
-
 }  // namespace
 
-void key_typed(unsigned char character, int modifiers) {
-  if (character == kEnter && with_alt(modifiers)) {
+void key_typed(unsigned char character, bool alt) {
+  if (character == kEnter && alt) {
     step_view_mode();
     return;
   }
   queue_key(code_of_character(character));
 }
 
-void key_special(int toolkit_key, int modifiers) {
-  if (toolkit_key == GLUT_KEY_F4 && with_alt(modifiers)) {
+void key_extended(unsigned long symbol, bool alt) {
+  if (symbol == XK_F4 && alt) {
     end_program();
     return;
   }
   KeyCode code{};
-  if (code_of_special(toolkit_key, code)) queue_key(code);
+  if (code_of_extended(symbol, code)) queue_key(code);
 }
 
 void pause_program() {

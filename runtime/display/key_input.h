@@ -4,10 +4,10 @@
 
 namespace display {
 
-// A key that typed a character, with the toolkit's modifier bits.
-void key_typed(unsigned char character, int modifiers);
-// A key that typed no character (the toolkit's special key number), with the modifier bits.
-void key_special(int toolkit_key, int modifiers);
+// A key that typed a character, and whether Alt was held.
+void key_typed(unsigned char character, bool alt);
+// A key that typed no character, by its X key symbol, and whether Alt was held.
+void key_extended(unsigned long symbol, bool alt);
 
 // Pause or Ctrl+Num Lock: holds the program until the next key, which is swallowed.
 void pause_program();

@@ -1,7 +1,7 @@
-// Key code tables: US keyboard rows for the character keys, and the toolkit's special keys.
+// Key code tables: US keyboard rows for the character keys, and the extended keys by symbol.
 #include "runtime/display/key_table.h"
 
-#include <GL/freeglut.h>
+#include <X11/keysym.h>
 
 #include <array>
 
@@ -61,29 +61,31 @@ constexpr std::array<KeyCode, 256> make_character_codes() {
 
 constexpr std::array<KeyCode, 256> kCharacterCodes = make_character_codes();
 
-struct SpecialKey {
-  int toolkit_key;
+struct ExtendedKey {
+  unsigned long symbol;
   uint8_t scan_code;
 };
 
-constexpr SpecialKey kSpecialKeys[] = {
-    {GLUT_KEY_F1, 0x3B},        {GLUT_KEY_F2, 0x3C},       {GLUT_KEY_F3, 0x3D},
-    {GLUT_KEY_F4, 0x3E},        {GLUT_KEY_F5, 0x3F},       {GLUT_KEY_F6, 0x40},
-    {GLUT_KEY_F7, 0x41},        {GLUT_KEY_F8, 0x42},       {GLUT_KEY_F9, 0x43},
-    {GLUT_KEY_F10, 0x44},       {GLUT_KEY_F11, 0x85},      {GLUT_KEY_F12, 0x86},
-    {GLUT_KEY_UP, 0x48},        {GLUT_KEY_LEFT, 0x4B},     {GLUT_KEY_RIGHT, 0x4D},
-    {GLUT_KEY_DOWN, 0x50},      {GLUT_KEY_HOME, 0x47},     {GLUT_KEY_END, 0x4F},
-    {GLUT_KEY_PAGE_UP, 0x49},   {GLUT_KEY_PAGE_DOWN, 0x51}, {GLUT_KEY_INSERT, 0x52},
-    {GLUT_KEY_DELETE, kDeleteScanCode},
+// The keypad's keys without Num Lock are the extended keys they stand for.
+constexpr ExtendedKey kExtendedKeys[] = {
+    {XK_F1, 0x3B},      {XK_F2, 0x3C},        {XK_F3, 0x3D},       {XK_F4, 0x3E},
+    {XK_F5, 0x3F},      {XK_F6, 0x40},        {XK_F7, 0x41},       {XK_F8, 0x42},
+    {XK_F9, 0x43},      {XK_F10, 0x44},       {XK_F11, 0x85},      {XK_F12, 0x86},
+    {XK_Up, 0x48},      {XK_Left, 0x4B},      {XK_Right, 0x4D},    {XK_Down, 0x50},
+    {XK_Home, 0x47},    {XK_End, 0x4F},       {XK_Prior, 0x49},    {XK_Next, 0x51},
+    {XK_Insert, 0x52},  {XK_Delete, kDeleteScanCode},
+    {XK_KP_Up, 0x48},   {XK_KP_Left, 0x4B},   {XK_KP_Right, 0x4D}, {XK_KP_Down, 0x50},
+    {XK_KP_Home, 0x47}, {XK_KP_End, 0x4F},    {XK_KP_Prior, 0x49}, {XK_KP_Next, 0x51},
+    {XK_KP_Insert, 0x52}, {XK_KP_Delete, kDeleteScanCode},
 };
 
 }  // namespace
 
 KeyCode code_of_character(unsigned char character) { return kCharacterCodes[character]; }
 
-bool code_of_special(int toolkit_key, KeyCode& code) {
-  for (const SpecialKey& key : kSpecialKeys) {
-    if (key.toolkit_key == toolkit_key) {
+bool code_of_extended(unsigned long symbol, KeyCode& code) {
+  for (const ExtendedKey& key : kExtendedKeys) {
+    if (key.symbol == symbol) {
       code = {0, key.scan_code};
       return true;
     }

@@ -15,9 +15,9 @@ struct KeyCode {
 // character 127, is the extended key it is on a PC keyboard.
 KeyCode code_of_character(unsigned char character);
 
-// Whether a key that typed no character is one of the extended keys (arrows, function keys,
-// Home, End, Page Up/Down, Insert, Delete); sets its code when it is. Shift, Ctrl, Alt and the
-// lock keys are not.
-bool code_of_special(int toolkit_key, KeyCode& code);
+// Whether a key that typed no character, by its X key symbol, is one of the extended keys
+// (arrows, function keys, Home, End, Page Up/Down, Insert, Delete); sets its code when it is.
+// Shift, Ctrl, Alt and the lock keys are not.
+bool code_of_extended(unsigned long symbol, KeyCode& code);
 
 }  // namespace display

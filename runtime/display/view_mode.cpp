@@ -1,9 +1,13 @@
-// The views of Alt+Enter and the window's size in the windowed view.
+// The views of Alt+Enter and the window's size in the windowed view. A key only steps the view;
+// the window follows it on the main thread's turn, one change at a time, because the toolkit
+// applies a full-screen change only after the keys it has read in the same pass.
 #include "runtime/display/view_mode.h"
 
 #include <GL/freeglut.h>
 
 #include <cstddef>
+
+#include "runtime/display/window_hints.h"
 
 namespace display {
 
@@ -21,16 +25,27 @@ constexpr size_t kViewCount = sizeof kViewModes / sizeof kViewModes[0];
 size_t current = 0;
 int frame_width = 0;
 int frame_height = 0;
-int window_width = 0;   // the size last asked of the window system in the windowed view
-int window_height = 0;
+// The size the hints hold the window to; 0 when they hold it to none.
+int held_width = 0;
+int held_height = 0;
 
-// In the windowed view, asks for the frame's size when the window was not given it yet.
-void fit_window_to_frame() {
-  if (kViewModes[current].full_screen || frame_width == 0) return;
-  if (frame_width == window_width && frame_height == window_height) return;
-  window_width = frame_width;
-  window_height = frame_height;
-  glutReshapeWindow(window_width, window_height);
+void hold_window_to(int width, int height) {
+  if (width == held_width && height == held_height) return;
+  held_width = width;
+  held_height = height;
+  if (width == 0) {
+    release_size();
+  } else {
+    hold_size(width, height);
+  }
+}
+
+// The windowed view: the window has the frame's size and no other; a resize is undone.
+void keep_frame_size() {
+  if (frame_width == 0) return;
+  hold_window_to(frame_width, frame_height);
+  if (glutGet(GLUT_WINDOW_WIDTH) != frame_width || glutGet(GLUT_WINDOW_HEIGHT) != frame_height)
+    glutReshapeWindow(frame_width, frame_height);
 }
 
 }  // namespace
@@ -38,22 +53,27 @@ void fit_window_to_frame() {
 const ViewMode& current_view_mode() { return kViewModes[current]; }
 
 void step_view_mode() {
-  const bool was_full_screen = kViewModes[current].full_screen;
   current = (current + 1) % kViewCount;
-  const bool full_screen = kViewModes[current].full_screen;
-  if (full_screen && !was_full_screen) glutFullScreen();
-  if (!full_screen && was_full_screen) {
-    glutLeaveFullScreen();
-    window_width = 0;  // the window system may have changed it: ask again
-    fit_window_to_frame();
-  }
   glutPostRedisplay();
 }
 
 void keep_window_size(int width, int height) {
   frame_width = width;
   frame_height = height;
-  fit_window_to_frame();
+}
+
+void follow_view_mode() {
+  const bool full_screen = glutGet(GLUT_FULL_SCREEN) != 0;
+  if (kViewModes[current].full_screen) {
+    hold_window_to(0, 0);
+    if (!full_screen) glutFullScreenToggle();
+    return;
+  }
+  if (full_screen) {
+    glutFullScreenToggle();
+    return;
+  }
+  keep_frame_size();
 }
 
 }  // namespace display

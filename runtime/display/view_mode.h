@@ -22,7 +22,11 @@ const ViewMode& current_view_mode();
 // Goes on to the next view.
 void step_view_mode();
 
-// Keeps the window at the frame's size while the view is the window.
+// The frame's size, which the window keeps while the view is the window.
 void keep_window_size(int frame_width, int frame_height);
+
+// On the main thread's turn: brings the window to the current view, and in the windowed view
+// to the frame's size.
+void follow_view_mode();
 
 }  // namespace display

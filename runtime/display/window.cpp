@@ -1,6 +1,6 @@
 // The window: freeglut on the main thread. About 60 times a second a timer shows a waiting
-// box and a waiting caption, reads the keys that freeglut does not report and, unless the
-// program is paused, draws the newest ready frame.
+// box and a waiting caption, reads the window's keys, brings the window to its view and, unless
+// the program is paused, draws the newest ready frame.
 #include "runtime/display/window.h"
 
 #include <GL/freeglut.h>
@@ -9,9 +9,11 @@
 #include "runtime/display/caption.h"
 #include "runtime/display/key_input.h"
 #include "runtime/display/renderer.h"
-#include "runtime/display/system_keys.h"
 #include "runtime/display/toolkit_failure.h"
 #include "runtime/display/view_mode.h"
+#include "runtime/display/window_hints.h"
+#include "runtime/display/window_keys.h"
+#include "runtime/errors/guarded.h"
 #include "runtime/frame/frame.h"
 #include "runtime/host/message_box.h"
 #include "runtime/host/process.h"
@@ -33,11 +35,16 @@ constexpr uint32_t kEndWaitMs = 100;
 [[maybe_unused]] const Status xlib_threads = XInitThreads();
 
 rt::Frame shown_frame;
+constexpr int kRedrawsAfterShowing = 8;
+int redraws_due = 0;
 // Set once the window has been closed: from then on nothing may call the toolkit for it.
 bool window_gone = false;
 
 // Called under the title lock with the caption the window starts with.
-void create_window(const char* caption) { glutCreateWindow(caption); }
+void create_window(const char* caption) {
+  glutCreateWindow(caption);
+  name_class();
+}
 
 // Redraws the window whenever the toolkit asks: a new frame, an exposure, a new size.
 void draw() { draw_frame(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)); }
@@ -45,17 +52,17 @@ void draw() { draw_frame(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)
 // A new window size: the frame is placed again for it.
 void reshape(int /*width*/, int /*height*/) { glutPostRedisplay(); }
 
-// Keys reach the toolkit and our own connection in the order they were pressed; reading our
-// own first keeps a Pause ahead of the key that follows it.
-void typed(unsigned char character, int /*x*/, int /*y*/) {
-  poll_system_keys();
-  key_typed(character, glutGetModifiers());
+// The window mapped, restored or uncovered: it shows the last frame again, new or not. A draw
+// made at once can be lost while the window is still being mapped (it stays black after a
+// start with -iconic), so the frame is drawn again on the next few turns.
+void status_changed(int status) {
+  if (status != GLUT_HIDDEN) redraws_due = kRedrawsAfterShowing;
 }
 
-// An extended key, or one that types nothing (the table drops those).
-void special(int key, int /*x*/, int /*y*/) {
-  poll_system_keys();
-  key_special(key, glutGetModifiers());
+void redraw_if_due() {
+  if (redraws_due == 0) return;
+  --redraws_due;
+  glutPostRedisplay();
 }
 
 // Shows the newest ready frame, unless the program is paused.
@@ -67,13 +74,24 @@ void take_newer_frame() {
   glutPostRedisplay();
 }
 
-// The main thread's turn, about 60 times a second, while the window exists.
+// A box shown for another thread stands above the window, as its owner's box.
+void keep_box_above() {
+  if (const char* caption = host::helper_box_caption()) keep_above_window(caption);
+}
+
+// The main thread's turn, about 60 times a second, while the window exists. No exception may
+// unwind through the toolkit, which is C.
 void tick(int /*unused*/) {
   if (window_gone) return;
-  host::show_waiting_box();
-  show_waiting_caption();
-  poll_system_keys();
-  take_newer_frame();
+  rt::run_guarded([] {
+    host::show_waiting_box();
+    keep_box_above();
+    show_waiting_caption();
+    poll_window_keys();
+    take_newer_frame();
+    follow_view_mode();
+    redraw_if_due();
+  });
   glutTimerFunc(kTickMs, tick, 0);
 }
 
@@ -87,8 +105,7 @@ void window_closed() {
 void install_callbacks() {
   glutDisplayFunc(draw);
   glutReshapeFunc(reshape);
-  glutKeyboardFunc(typed);
-  glutSpecialFunc(special);
+  glutWindowStatusFunc(status_changed);
   glutCloseFunc(window_closed);
   glutTimerFunc(kTickMs, tick, 0);
 }
@@ -105,9 +122,10 @@ void run_window(int argc, char** argv) {
   if (glutGet(GLUT_DISPLAY_MODE_POSSIBLE) == 0)
     window_system_failed("the display mode (double-buffered RGBA with depth) is not available");
   glutInitWindowSize(kStartWidth, kStartHeight);
+  shown_frame.make_room();
   rt::create_window_with_title(create_window, send_caption);
   start_renderer();
-  open_system_keys();
+  open_window_keys();
   install_callbacks();
   glutMainLoop();
   // The window is gone and the end requested; the supervisor exits the process once the

@@ -25,6 +25,7 @@ inline constexpr int32_t kErrInvalidHandle = 258;  // a negative screen mode: no
 inline constexpr int32_t kErrCriticalBase = 500;
 inline constexpr int32_t kErrDivisionByZero = 11;
 inline constexpr int32_t kErrCellPool = 504;
+inline constexpr int32_t kErrRuntimeMemory = 507;  // any other memory of the runtime
 inline constexpr int32_t kErrDescriptorStore = 508;
 inline constexpr int32_t kErrLiveTexts = 510;
 inline constexpr int32_t kErrTempList = 511;
@@ -52,6 +53,7 @@ inline constexpr ErrorMessage kErrorMessages[] = {
     {kErrInvalidHandle, "Invalid handle"},
     {kErrDivisionByZero, "Division by zero"},
     {kErrCellPool, "Out of memory"},
+    {kErrRuntimeMemory, "Out of memory"},
     {kErrDescriptorStore, "Out of memory"},
     {kErrLiveTexts, "Out of memory"},
     {kErrTempList, "Out of memory"},

@@ -49,6 +49,12 @@ void render_page(const Page& page, Frame& frame) {
   }
 }
 
+FrameBuilder::FrameBuilder() {
+  last_pixels_.reserve(kMaxFramePixels);
+  last_cells_.reserve(kMaxFramePixels / (8 * 16));
+  frame_.make_room();
+}
+
 void FrameBuilder::answer_lock(Screen& screen) {
   int32_t requested = kLockRequested;
   screen.display_lock.compare_exchange_strong(requested, kLockGranted, std::memory_order_acq_rel);

@@ -23,9 +23,12 @@ int message_box(const char* caption, const char* text, uint32_t style);
 // process. Forking from the only thread that uses Xlib leaves no such lock behind.
 void show_boxes_on_this_thread();
 
-// On the box thread: shows the box that another thread waits for, if any, and hands it the
-// answer. The box thread calls it regularly.
+// On the box thread, called regularly: starts showing the box that another thread waits for,
+// if any, and hands it the answer once the user has given one. It never waits for the user.
 void show_waiting_box();
+
+// On the box thread: the caption of the box shown for another thread; nullptr when none is.
+const char* helper_box_caption();
 
 // Test seam: replaces the box; nullptr restores the real one.
 using MessageBoxFn = int (*)(const char* caption, const char* text, uint32_t style);

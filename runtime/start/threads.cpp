@@ -1,10 +1,13 @@
 // Process start, the timer thread and the supervisor thread.
 #include "runtime/start/threads.h"
 
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "runtime/chain/chain_folder.h"
 #include "runtime/chain/command_line.h"
+#include "runtime/errors/guarded.h"
 #include "runtime/files/files.h"
 #include "runtime/frame/frame.h"
 #include "runtime/host/executable_folder.h"
@@ -60,6 +63,16 @@ void enter_executable_folder() {
   InOwnFolder.store(folder.has_value() && host::change_directory(folder->c_str()) == 0);
 }
 
+// Starts a thread for the work, guarded; a thread that cannot be started ends the process.
+template <typename Work>
+void start_thread(Work work) {
+  try {
+    std::thread([work] { run_guarded(work); }).detach();
+  } catch (const std::system_error& failure) {
+    runtime_failed((std::string("cannot start a thread: ") + failure.what()).c_str());
+  }
+}
+
 }  // namespace
 
 void process_start(int argc, char** argv, void (*routine)()) {
@@ -70,9 +83,10 @@ void process_start(int argc, char** argv, void (*routine)()) {
   // Set before the program thread starts: a page swap that saw it clear could still be
   // under way when the frame builder begins to read the pages.
   TheScreen.supervisor_started.store(true);
-  std::thread(routine).detach();
-  std::thread(timer_thread).detach();
-  std::thread(supervisor_thread).detach();
+  TheReadyFrame.make_room();
+  start_thread(routine);
+  start_thread(timer_thread);
+  start_thread(supervisor_thread);
 }
 
 }  // namespace rt

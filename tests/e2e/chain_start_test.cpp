@@ -1,54 +1,19 @@
-// A chained start whose chain file is missing: the start-up check leaves error 53 pending,
-// and line 1 reports it in a box of its own. No ends the run at once; Yes lets it go on with
-// line 2, and the title statement of line 1 has done nothing.
-#include <filesystem>
-
-#include "tests/e2e/program_fixture.h"
+// A chained start whose chain file is missing: line 1 reports error 53 in a Yes/No box. No ends
+// the run at once; Yes lets it go on with line 2, and the title statement of line 1 has done
+// nothing. Escape and closing the box are no answers: the box stays until Yes or No.
+#include "tests/e2e/error_box.h"
 
 namespace e2e {
 namespace {
 
-constexpr char kChainTag[] = "(unique-tag:=/@*$+-)";
-constexpr char kMissingFile[] = "chainzzz.tmp";
-constexpr char kBoxCaption[] = "Unhandled Error #53";
-constexpr char kUntitled[] = "Untitled";
 constexpr char kBanner[] = "Quorlin [Windows]";
+constexpr size_t kNoButton = 1;  // Yes stands left of No
 
-class ChainStartTest : public ProgramTest {
- protected:
-  // Starts the short build with a command line that ends in a blank, the chain tag and the
-  // name of a file that is not there, and waits for the error box and the program's window.
-  void start_chained() {
-    const auto folder = std::filesystem::path(executable(Build::kShort)).parent_path();
-    ASSERT_FALSE(std::filesystem::exists(folder / kMissingFile)) << folder / kMissingFile;
-    // An ordinary argument first, so that the kept command line has the blank before the tag.
-    launch(Build::kShort, {"again", std::string(kChainTag) + kMissingFile});
-    std::optional<Window> found;
-    ASSERT_TRUE(wait_until([&] { return (found = x_->find_window(kBoxCaption)).has_value(); },
-                           kDeadline))
-        << "no box, program " << program_->state() << ", standard error: "
-        << program_->standard_error();
-    box_ = *found;
-    // The window comes up while the box is open, with the caption it starts with.
-    ASSERT_TRUE(
-        wait_until([&] { return (found = x_->find_window(kUntitled)).has_value(); }, kDeadline))
-        << "no program window, program " << program_->state();
-    window_ = *found;
-  }
-
-  // Types the key into the box, and waits until the box has gone.
-  bool answer(const char* key) {
-    x_->focus(box_);
-    type(key);
-    return wait_until([&] { return !x_->find_window(kBoxCaption).has_value(); }, kDeadline);
-  }
-
-  Window box_ = 0;
-};
+using ChainStartTest = ErrorBoxTest;
 
 TEST_F(ChainStartTest, NoEndsTheRunWithStatusZeroAndNoPrompt) {
   ASSERT_NO_FATAL_FAILURE(start_chained());
-  ASSERT_TRUE(answer("Escape"));
+  ASSERT_TRUE(click_button(kNoButton));
   bool prompt_seen = false;
   EXPECT_EQ(exit_status(&prompt_seen), 0) << program_->state();
   EXPECT_FALSE(prompt_seen);
@@ -68,6 +33,18 @@ TEST_F(ChainStartTest, YesGoesOnWithLineTwoAndLeavesTheWindowUntitled) {
   EXPECT_EQ(x_->caption(window_), kUntitled);
   type("space");
   EXPECT_EQ(exit_status(), 0) << program_->state();
+}
+
+TEST_F(ChainStartTest, EscapeAndClosingTheBoxAreNoAnswers) {
+  ASSERT_NO_FATAL_FAILURE(start_chained());
+  type_into_box("Escape");
+  EXPECT_TRUE(box_stays_open());
+  x_->close(box_);
+  EXPECT_TRUE(box_stays_open());
+  EXPECT_NE(row(1), kBanner);  // still waiting in the report
+  ASSERT_TRUE(answer("Return"));
+  x_->take_over(window_);
+  ASSERT_TRUE(wait_for_row(1, kBanner, kDeadline)) << row(1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Exit status 1 when the window system cannot give the program its window or takes it away,
-// with the reason on the standard error stream.
+// status 2 when the runtime cannot start its threads; the reason on the standard error stream.
 #include "tests/e2e/program_fixture.h"
 
 namespace e2e {
@@ -18,6 +18,16 @@ TEST(WindowSystemFailure, DisplayWithoutOpenGlGivesStatusOne) {
   ProgramRun program(QUORLIN_SHORT_EXE, server.display());
   EXPECT_EQ(program.wait_exit(kDeadline), 1);
   EXPECT_NE(program.standard_error().find("freeglut"), std::string::npos)
+      << program.standard_error();
+}
+
+// 32 MB of address space leave no room for the threads' stacks: no abort, a message and status 2.
+TEST(RuntimeFailure, ThreadsThatCannotStartGiveStatusTwo) {
+  XvfbServer server;
+  ProgramRun program("/bin/sh", server.display(),
+                     {"-c", std::string("ulimit -v 32768; exec ") + QUORLIN_SHORT_EXE});
+  EXPECT_EQ(program.wait_exit(kDeadline), 2) << program.state();
+  EXPECT_NE(program.standard_error().find("cannot start a thread"), std::string::npos)
       << program.standard_error();
 }
 

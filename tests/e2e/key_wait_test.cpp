@@ -77,6 +77,15 @@ TEST_F(KeyWaitTest, PauseInEitherWaitSwallowsTheNextKey) {
   EXPECT_EQ(exit_status(), 0);
 }
 
+// Keys sent back to back: the key right after each Pause is the one that ends that pause.
+TEST_F(KeyWaitTest, KeyRightAfterAPauseEndsThatPause) {
+  ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
+  for (const char* key : {"Pause", "a", "Pause", "a", "Pause", "a"}) type(key);
+  EXPECT_TRUE(keeps_waiting());
+  type("b");
+  EXPECT_TRUE(wait_for_prompt());
+}
+
 // Alt+Enter steps through the four full-screen views and back to the window; it is no key.
 TEST_F(KeyWaitTest, AltEnterStepsTheViewsAndEndsNoWait) {
   ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
@@ -116,6 +125,26 @@ TEST_F(KeyWaitTest, AltEnterStepsTheViewsAndEndsNoWait) {
   EXPECT_TRUE(keeps_waiting());
   type("a");
   EXPECT_TRUE(wait_for_prompt());
+}
+
+// Alt+Enter pressed back to back: each press steps one view, and the window follows the view.
+TEST_F(KeyWaitTest, AltEnterBurstStepsOneViewPerPress) {
+  ASSERT_NO_FATAL_FAILURE(start_in_key_wait());
+  const double square = std::min(kScreenWidth / 640.0, kScreenHeight / 200.0);
+  const double bar = (kScreenHeight - 200 * square) / 2;
+  for (int press = 0; press < 13; ++press) type("Alt_L+Return");  // 13 steps: square pixels
+  EXPECT_TRUE(wait_until(
+      [&] {
+        const Screenshot shot = capture();
+        return shot.width == kScreenWidth && shot.height == kScreenHeight &&
+               only_black_and_white(shot) &&
+               text_row(frame_in_view(shot, 0, bar, square, square), 1) == "Quorlin [Windows]";
+      },
+      kDeadline))
+      << x_->size(window_).first << "x" << x_->size(window_).second;
+  for (int press = 0; press < 2; ++press) type("Alt_L+Return");  // the window again
+  EXPECT_TRUE(wait_until([&] { return x_->size(window_) == std::make_pair(640, 200); }, kDeadline));
+  EXPECT_TRUE(wait_for_row(1, "Quorlin [Windows]", kDeadline));
 }
 
 }  // namespace

@@ -21,11 +21,17 @@ const char* ProgramTest::executable(Build build) {
 void ProgramTest::launch(Build build, const std::vector<std::string>& arguments) {
   server_ = std::make_unique<XvfbServer>();
   x_ = std::make_unique<XSession>(server_->display());
+  if (with_manager_) {
+    manager_ = std::make_unique<ProgramRun>("/usr/bin/openbox", server_->display(),
+                                            std::vector<std::string>{"--sm-disable"});
+    ASSERT_TRUE(wait_until([&] { return x_->manager_running(); }, kDeadline))
+        << "no window manager: " << manager_->standard_error();
+  }
   program_ = std::make_unique<ProgramRun>(executable(build), server_->display(), arguments);
 }
 
 void ProgramTest::start(Build build) {
-  launch(build);
+  ASSERT_NO_FATAL_FAILURE(launch(build));
   std::optional<Window> found;
   ASSERT_TRUE(wait_until([&] { return (found = x_->find_window()).has_value(); }, kDeadline))
       << "no window, program " << program_->state() << ", standard error: "

@@ -63,6 +63,9 @@ class ProgramTest : public ::testing::Test {
   std::unique_ptr<XSession> x_;
   std::unique_ptr<ProgramRun> program_;
   Window window_ = 0;
+  // Set before the start: a window manager (openbox) runs on the display before the program.
+  bool with_manager_ = false;
+  std::unique_ptr<ProgramRun> manager_;
 };
 
 inline constexpr std::chrono::seconds kDeadline{60};

@@ -86,6 +86,23 @@ bool ProgramRun::busy() const {
   return false;
 }
 
+bool ProgramRun::group_alive() const {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // After the parenthesised command name: the state, the parent and the process group.
+    const size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos) continue;
+    std::istringstream fields(line.substr(name_end + 1));
+    char state = 0;
+    pid_t parent = 0, group = 0;
+    if (fields >> state >> parent >> group && group == pid_ && state != 'Z') return true;
+  }
+  return false;
+}
+
 std::string ProgramRun::state() {
   if (running()) return "running";
   if (WIFEXITED(wait_status_)) return "exit status " + std::to_string(WEXITSTATUS(wait_status_));

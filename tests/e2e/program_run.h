@@ -30,6 +30,8 @@ class ProgramRun {
   // Whether one of the program's threads is running or ready to run at this moment; a thread
   // that computes is always, one that sleeps almost never.
   bool busy() const;
+  // Whether a process of the program's group, the program or one it forked, is alive.
+  bool group_alive() const;
   // "running", "exit status N" or "signal N", for failure messages.
   std::string state();
   // What the program wrote to its standard error so far.

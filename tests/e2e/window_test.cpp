@@ -16,6 +16,24 @@ TEST_F(WindowTest, CaptionIsQuorlinAndSizeFollowsThePage) {
       << x_->size(window_).first << "x" << x_->size(window_).second;
 }
 
+// The window keeps the page's size: the hints allow no other, and a resize by another client
+// is undone, so the prompt's row stays in sight.
+TEST_F(WindowTest, ResizesAreUndoneAndTheHintsHoldThePageSize) {
+  const auto page = std::make_pair(640, 200);
+  ASSERT_NO_FATAL_FAILURE(start(Build::kShort));
+  ASSERT_TRUE(wait_for_result(kDeadline)) << row(kResultRow);
+  EXPECT_EQ(x_->size_bounds(window_), std::make_pair(page, page));
+  for (const auto& [width, height] : {std::make_pair(900, 400), std::make_pair(300, 100),
+                                      std::make_pair(1, 1), std::make_pair(20000, 20000)}) {
+    x_->resize(window_, width, height);
+    EXPECT_TRUE(wait_until([&] { return x_->size(window_) == page; }, kDeadline))
+        << width << "x" << height << " stayed " << x_->size(window_).first << "x"
+        << x_->size(window_).second;
+  }
+  type("a");
+  EXPECT_TRUE(wait_for_prompt()) << row(kPromptRow);
+}
+
 TEST_F(WindowTest, BannerRowsDuringTheMeasurement) {
   ASSERT_NO_FATAL_FAILURE(start(Build::kFull));
   ASSERT_TRUE(wait_for_row(2, "Written by Tevanor", kDeadline)) << row(2);

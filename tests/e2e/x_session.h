@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 
+#include <array>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,12 +47,35 @@ class XSession {
 
   // Presses the keys of a chord such as "Control_L+Pause" in order, then releases them.
   void type(const std::string& chord);
+  // Moves the window as another client may.
+  void move(Window window, int x, int y);
+  // The window's place on the screen, left, top, width and height; all 0 when it is gone.
+  std::array<int, 4> place(Window window);
+  // The window that the window's WM_TRANSIENT_FOR names, or 0.
+  Window transient_for(Window window);
+  // Whether the first window stands above the second, through the frames a manager gives them.
+  bool stands_above(Window upper, Window lower);
+  // The manager's clients, mapped or not, in the order they came.
+  std::vector<Window> clients();
+  // Maps the window, as a desktop does to restore one that was iconified.
+  void restore(Window window);
+  // Whether a window manager runs on the display.
+  bool manager_running();
+  // Resizes the window as another client may.
+  void resize(Window window, int width, int height);
+  // The smallest and the largest size in the window's size hints; {0, 0} for one not given.
+  std::pair<std::pair<int, int>, std::pair<int, int>> size_bounds(Window window);
+  // Clicks the first mouse button at the point of the window.
+  void click(Window window, int x, int y);
   // Asks the window to close, with the WM_DELETE_WINDOW message of a window manager.
   void close(Window window);
 
  private:
-  // The mapped children of the root window, bottom first.
+  // The mapped top-level windows: the manager's clients when one runs, or else the children of
+  // the root window, bottom first.
   std::vector<Window> mapped_top_level();
+  // The child of the root window that holds the window: its frame, or the window itself.
+  Window frame_of(Window window);
 
   Display* display_ = nullptr;
 };
