@@ -102,10 +102,13 @@ void keep_above_window(const char* caption) {
   for (const Window other : top_level_windows(display)) {
     if (other == window || !named(display, other, caption)) continue;
     // Set only once, since each change makes the manager look at the box again; a box that
-    // stands above another window is another program's.
+    // stands above another window is another program's. A click on the window before the mark
+    // was set may have raised the window over the box: the box is raised once it is marked.
     Window owner = 0;
-    if (!XGetTransientForHint(display, other, &owner) || owner == 0)
+    if (!XGetTransientForHint(display, other, &owner) || owner == 0) {
       XSetTransientForHint(display, other, window);
+      XRaiseWindow(display, other);
+    }
   }
   XSync(display, False);
   XSetErrorHandler(previous);
