@@ -24,6 +24,12 @@ constexpr double kPi = 3.141592653589793;
 // The measured part's text rows lie above this pixel row; only drawing happens below it.
 constexpr int kFirstDrawingRow = 24;
 
+// The outer loop's final value; the instruction-count build gives a smaller one.
+#ifndef QUORLIN_OUTER_FINAL
+#define QUORLIN_OUTER_FINAL 10000.0
+#endif
+constexpr int kOuterFinal = static_cast<int>(QUORLIN_OUTER_FINAL);
+
 uint8_t page[kWidth * kHeight];
 float cursor_x = 0, cursor_y = 0;
 uint32_t last_colour = 0;
@@ -203,7 +209,7 @@ int main() {
   float x[5], y[5];
   int64_t attempts = 0;
   const auto start = std::chrono::steady_clock::now();
-  for (int outer = 1; outer <= 10000; ++outer) {
+  for (int outer = 1; outer <= kOuterFinal; ++outer) {
     bool accepted;
     do {
       ++attempts;
