@@ -30,6 +30,10 @@ constexpr uint32_t kTimeOfDayAtBase = 36'000'000;
 int clock_reads = 0;
 std::chrono::steady_clock::time_point measured_start, measured_end;
 uint64_t page_at_end_time = 0;
+uint64_t drawing_rows_at_end_time = 0;
+
+// The banner lines lie above this pixel row; below it only the measured part draws.
+constexpr size_t kFirstDrawingRow = 24;
 
 uint64_t hash_bytes(const void* data, size_t size, uint64_t hash = 14695981039346656037ull);
 
@@ -44,6 +48,9 @@ uint32_t clock_that_arms_at_the_end() {
     // The page as the measured part leaves it, before the result line is printed on it.
     const rt::Page& page = *rt::TheScreen.write_page;
     page_at_end_time = hash_bytes(page.pixels.data(), page.pixels.size());
+    const size_t drawing_start = kFirstDrawingRow * page.width;
+    drawing_rows_at_end_time =
+        hash_bytes(page.pixels.data() + drawing_start, page.pixels.size() - drawing_start);
     EventPending = 1;
   }
   return now;
@@ -79,6 +86,8 @@ void report() {
   report_single("result", static_cast<float>(static_cast<long double>(end) - start));
   std::printf("page_mode %d\n", page.mode);
   std::printf("page_hash_at_end_time %016llx\n", static_cast<unsigned long long>(page_at_end_time));
+  std::printf("drawing_rows_hash %016llx\n",
+              static_cast<unsigned long long>(drawing_rows_at_end_time));
   // The final page holds the result line, whose figure is the run's own time.
   std::printf("final_page_hash %016llx\n",
               static_cast<unsigned long long>(hash_bytes(page.pixels.data(), page.pixels.size())));

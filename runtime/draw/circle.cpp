@@ -64,8 +64,11 @@ bool below_border(double x, double r, double half, int32_t border) {
 }
 
 // The box around the unrounded centre lies wholly outside the view. Each test is of the
-// extended sum, negated where the sum is to lie beyond the border.
-bool box_outside_exactly(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e) {
+// extended sum, negated where the sum is to lie beyond the border. Out of line: only circles
+// whose box comes within a rounding of a border take it, and inlined it cost the common path
+// registers.
+[[gnu::noinline, gnu::cold]] bool box_outside_exactly(const rt::ViewRect& v, double x, double y,
+                                                      const rt::Ellipse& e) {
   return below_border(x, e.rx, 0.5, v.left) || below_border(y, e.ry, 0.5, v.top) ||
          below_border(-x, e.rx, 0.5, -v.right) || below_border(-y, e.ry, 0.5, -v.bottom);
 }

@@ -44,8 +44,10 @@ int64_t quarter_steps(double r0) {
   return truncate_extended(static_cast<long double>(kTwoPi / 4) * r0 + 0.5);
 }
 
-Turn turn_for(int64_t steps) {
-  return steps <= kTabledSteps ? kTurns[steps] : computed_turn(steps);
+const Turn& turn_for(int64_t steps, Turn& room) {
+  if (steps <= kTabledSteps) return kTurns[steps];
+  room = computed_turn(steps);
+  return room;
 }
 
 }  // namespace rt

@@ -36,6 +36,15 @@ struct Turn {
     return {static_cast<double>(c * cos_step + s * sin_step),
             static_cast<double>(s * cos_step - c * sin_step)};
   }
+  // The direction after the first turn, (cos, -sin), turned once more: apply() of that
+  // direction, formed from the step's own values, which the x87 unit loads straight from
+  // where the turn is kept instead of through the walk's registers.
+  Direction second() const {
+    const long double c = cos_step;
+    const long double s = -static_cast<long double>(sin_step);
+    return {static_cast<double>(c * cos_step + s * sin_step),
+            static_cast<double>(s * cos_step - c * sin_step)};
+  }
 };
 
 // Steps per quarter for a radius from 0 to 2^40: 2π·r0/4 + 0.5 in extended precision,
@@ -44,8 +53,9 @@ int64_t quarter_steps(double r0);
 
 // The turn by (π/2) / steps, with the library's cosine and sine of that angle; steps must
 // be at least 1. The turns of small step counts come from a table made at start by the
-// same calls.
-Turn turn_for(int64_t steps);
+// same calls; others are formed into `room`. The turn is returned where it is kept, so that
+// both the SSE and the x87 unit load it from memory.
+const Turn& turn_for(int64_t steps, Turn& room);
 
 // The offsets of the direction on the ellipse, each product rounded half away from zero.
 inline Offsets offsets_at(Direction d, const Ellipse& e) {
@@ -72,7 +82,8 @@ template <typename Plot>
   Offsets held = last;
   plot(last);
   if (steps > 0) {
-    const Turn turn = turn_for(steps);
+    Turn room;
+    const Turn& turn = turn_for(steps, room);
     Direction d{turn.cos_step, -turn.sin_step};
     for (int64_t i = 1;; ++i) {
       const Offsets o = offsets_at(d, e);
@@ -82,7 +93,7 @@ template <typename Plot>
       }
       held = o;
       if (i == steps) break;
-      d = turn.apply(d);
+      d = i == 1 ? turn.second() : turn.apply(d);
     }
   }
   plot(held);

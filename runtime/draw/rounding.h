@@ -58,6 +58,17 @@ struct TruncatedPair {
   int64_t first, second;
 };
 
+// truncate_product_plus of each lane, for the lanes that the packed form leaves open. Out of
+// line: it is rarely taken, and inlined it cost the packed form's callers registers.
+[[gnu::noinline, gnu::cold]] inline TruncatedPair truncate_lanes(__m128d factors, __m128d values,
+                                                                __m128d addends) {
+  return {truncate_product_plus(_mm_cvtsd_f64(factors), _mm_cvtsd_f64(values),
+                                _mm_cvtsd_f64(addends)),
+          truncate_product_plus(_mm_cvtsd_f64(_mm_unpackhi_pd(factors, factors)),
+                                _mm_cvtsd_f64(_mm_unpackhi_pd(values, values)),
+                                _mm_cvtsd_f64(_mm_unpackhi_pd(addends, addends)))};
+}
+
 // truncate_product_plus of two lanes at once: factors * values + addends in doubles, each
 // lane with the same margin (its addend's part formed apart, so that constant addends fold),
 // truncated by one packed conversion at each end of the margin. Truncation keeps order, so
@@ -80,11 +91,7 @@ inline TruncatedPair truncate_products_plus(__m128d factors, __m128d values, __m
     const int64_t both = _mm_cvtsi128_si64(whole);
     return {static_cast<int32_t>(both), both >> 32};
   }
-  return {truncate_product_plus(_mm_cvtsd_f64(factors), _mm_cvtsd_f64(values),
-                                _mm_cvtsd_f64(addends)),
-          truncate_product_plus(_mm_cvtsd_f64(_mm_unpackhi_pd(factors, factors)),
-                                _mm_cvtsd_f64(_mm_unpackhi_pd(values, values)),
-                                _mm_cvtsd_f64(_mm_unpackhi_pd(addends, addends)))};
+  return truncate_lanes(factors, values, addends);
 }
 
 // The pixels of two doubles, each the double rounded half away from zero (the sum with ±0.5

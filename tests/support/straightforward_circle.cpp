@@ -41,20 +41,24 @@ bool angles_usable(double start, double end, int32_t passed) {
 
 bool within_limit(long double v) { return std::fabs(v) <= kCoordinateLimit; }
 
-long double round_half_away(long double value) {
-  return std::trunc(value >= 0 ? value + 0.5L : value - 0.5L);
-}
+// The value plus or minus a half, away from zero; its truncation is the value rounded half
+// away from zero.
+long double away_from_zero(long double value) { return value >= 0 ? value + 0.5L : value - 0.5L; }
+
+// A truncation lies within the coordinate limit exactly when the value lies below 2^31 in
+// magnitude (false for a NaN); the compiler's conversion then truncates it.
+bool truncation_fits(long double value) { return std::fabs(value) < kCoordinateLimit + 1; }
 
 std::optional<Ellipse> ellipse_of(double x, double y, double radius, double aspect) {
-  const long double cx = round_half_away(x);
-  const long double cy = round_half_away(y);
+  const long double cx = away_from_zero(x);
+  const long double cy = away_from_zero(y);
   const double r0 = std::fabs((x + radius) - x);
   double rx = r0;
   double ry = r0;
   if (aspect < 1) ry = r0 * aspect;
   if (aspect > 1) rx = r0 / aspect;
-  if (!within_limit(cx) || !within_limit(cy) || !(r0 <= kRadiusLimit) || !within_limit(rx) ||
-      !within_limit(ry))
+  if (!truncation_fits(cx) || !truncation_fits(cy) || !(r0 <= kRadiusLimit) ||
+      !within_limit(rx) || !within_limit(ry))
     return std::nullopt;
   return Ellipse{static_cast<int32_t>(cx), static_cast<int32_t>(cy), r0, rx, ry};
 }
