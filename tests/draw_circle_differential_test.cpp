@@ -76,7 +76,7 @@ class CircleDifferentialTest : public testing_support::RuntimeTest {
   // Draws the call with both forms; the description of the first difference, or "".
   std::string difference(const Call& c) {
     rt::TheScreen.write_page = &expected_;
-    reference::screen_circle(c.x, c.y, c.radius, c.colour, c.start, c.end, c.aspect, c.passed);
+    baseline::screen_circle(c.x, c.y, c.radius, c.colour, c.start, c.end, c.aspect, c.passed);
     const uint32_t expected_error = PendingError.exchange(0);
     EventPending = 0;
     rt::TheScreen.write_page = rt::TheScreen.pages[0].get();
@@ -194,7 +194,8 @@ TEST(PackedRoundingTest, PixelPairsMatchTheSingleLaneForm) {
   for (const double a : values) {
     for (const double b : values) {
       const rt::PixelPair pair = rt::round_half_away_pixels(_mm_set_pd(b, a));
-      const auto first = reference::round_half_away_pixel(a), second = reference::round_half_away_pixel(b);
+      const auto first = oracle::round_half_away_pixel(a);
+      const auto second = oracle::round_half_away_pixel(b);
       ASSERT_EQ(pair.both, first.has_value() && second.has_value()) << a << ", " << b;
       if (first) {
         ASSERT_EQ(pair.first, *first) << a;

@@ -11,7 +11,7 @@
 #include "screen/words.h"
 #include "tests/support/straightforward_ops.h"
 
-namespace reference {
+namespace baseline {
 
 namespace {
 
@@ -150,4 +150,4 @@ void walk_quarter(const Ellipse& e, Plot plot) {
   });
 }
 
-}  // namespace reference
+}  // namespace baseline
