@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/draw/ellipse.h"
+#include "runtime/draw/turn.h"
 #include "screen/graphics.h"
 #include "screen/passed.h"
 #include "screen/words.h"
@@ -18,7 +19,6 @@ namespace {
 
 using Attempt = std::pair<int64_t, int64_t>;
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int32_t kColourGiven = passed::kCircleColour;
@@ -154,7 +154,7 @@ TEST_F(CircleTest, WhollyOutsideDrawsNothingAndKeepsTheLastColour) {
 
 TEST_F(CircleTest, WholeTurnGivenExplicitlyIsDrawn) {
   constexpr int32_t kAngles = kColourGiven | passed::kCircleStart | passed::kCircleEnd;
-  screen_circle(0.0, 49.0, 1.0, 1, 0.0, kTwoPi, 0.0, kAngles);
+  screen_circle(0.0, 49.0, 1.0, 1, 0.0, rt::kTwoPi, 0.0, kAngles);
   EXPECT_EQ(PendingError.load(), 0u);
   EXPECT_EQ(set_pixels(page()), (std::vector<Attempt>{{0, 49}, {1, 49}}));
 }

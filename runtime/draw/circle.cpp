@@ -7,6 +7,7 @@
 
 #include "runtime/draw/ellipse.h"
 #include "runtime/draw/rounding.h"
+#include "runtime/draw/turn.h"
 #include "runtime/errors/errors.h"
 #include "runtime/page/page.h"
 #include "screen/graphics.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // Largest magnitude of a radius: the walk's pixels stay signed 32-bit.
 constexpr double kCoordinateLimit = 2147483647.0;
 // Largest radius in pixels. The walk takes about 1.6 steps per pixel of radius with no
@@ -24,14 +24,14 @@ constexpr double kCoordinateLimit = 2147483647.0;
 constexpr double kRadiusLimit = 4194304.0;
 
 // A given angle beyond a whole turn is an error; NaN counts as beyond.
-bool angle_in_range(double angle) { return std::fabs(angle) <= kTwoPi; }
+bool angle_in_range(double angle) { return std::fabs(angle) <= rt::kTwoPi; }
 
 // The angles of the statement are usable: in range, and the whole turn that this runtime draws.
 bool angles_usable(double start, double end, int32_t passed) {
   if ((passed & passed::kCircleStart) && !angle_in_range(start)) return false;
   if ((passed & passed::kCircleEnd) && !angle_in_range(end)) return false;
   const bool whole_start = !(passed & passed::kCircleStart) || start == 0.0;
-  const bool whole_end = !(passed & passed::kCircleEnd) || end == kTwoPi;
+  const bool whole_end = !(passed & passed::kCircleEnd) || end == rt::kTwoPi;
   return whole_start && whole_end;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "runtime/draw/turn.h"
 #include "runtime/errors/errors.h"
 #include "runtime/page/page.h"
 #include "screen/passed.h"
@@ -15,8 +16,6 @@ namespace baseline {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
 constexpr long double kCoordinateLimit = 2147483647.0L;
 constexpr double kRadiusLimit = 4194304.0;
 
@@ -29,13 +28,13 @@ struct Offsets {
   int64_t dx, dy;
 };
 
-bool angle_in_range(double angle) { return std::fabs(angle) <= kTwoPi; }
+bool angle_in_range(double angle) { return std::fabs(angle) <= rt::kTwoPi; }
 
 bool angles_usable(double start, double end, int32_t passed) {
   if ((passed & passed::kCircleStart) && !angle_in_range(start)) return false;
   if ((passed & passed::kCircleEnd) && !angle_in_range(end)) return false;
   const bool whole_start = !(passed & passed::kCircleStart) || start == 0.0;
-  const bool whole_end = !(passed & passed::kCircleEnd) || end == kTwoPi;
+  const bool whole_end = !(passed & passed::kCircleEnd) || end == rt::kTwoPi;
   return whole_start && whole_end;
 }
 
@@ -82,13 +81,14 @@ bool apart(Offsets a, Offsets b) {
 // The quarter's steps with thinning; plot(offsets) for each surviving step.
 template <typename Plot>
 void walk_quarter(const Ellipse& e, Plot plot) {
-  const int64_t steps = static_cast<int64_t>(static_cast<long double>(kTwoPi) * e.r0 / 4 + 0.5L);
+  const int64_t steps =
+      static_cast<int64_t>(static_cast<long double>(rt::kTwoPi) * e.r0 / 4 + 0.5L);
   double c = 1.0, s = 0.0;
   Offsets last = offsets_at(c, s, e);
   Offsets held = last;
   plot(last);
   if (steps > 0) {
-    const double delta = static_cast<double>(static_cast<long double>(kPi / 2) / steps);
+    const double delta = static_cast<double>(static_cast<long double>(rt::kPi / 2) / steps);
     const long double cos_step = std::cos(delta);
     const long double sin_step = std::sin(delta);
     for (int64_t i = 1; i <= steps; ++i) {
