@@ -179,11 +179,7 @@ TEST_P(CircleFailureTest, RaisesIllegalFunctionCallAndChangesNothing) {
   screen_circle(c.x, c.y, c.radius, 1, c.start, c.end, c.aspect, c.passed | kColourGiven);
   EXPECT_EQ(PendingError.load(), 5u);
   EXPECT_EQ(EventPending.load(), 1);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cells, before.cells);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
 }
 
 constexpr int32_t kStart = passed::kCircleStart;
@@ -212,10 +208,7 @@ TEST_F(CircleTest, PendingErrorChangesNothing) {
   const rt::Page before = page();
   screen_circle(0.0, 49.0, 1.0, 1, 0.0, 0.0, 0.0, kColourGiven);
   screen_circle(0.0, 49.0, 1.0, 1, 99.0, 0.0, 0.0, kColourGiven | kStart);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
   EXPECT_EQ(PendingError.load(), 52u);
 }
 

@@ -307,11 +307,7 @@ TEST_P(LineFailureTest, RaisesIllegalFunctionCallAndChangesNothing) {
   screen_line(c.x1, c.y1, c.x2, c.y2, 1, c.box_mode, 0, kSidePassed);
   EXPECT_EQ(PendingError.load(), 5u);
   EXPECT_EQ(EventPending.load(), 1);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cells, before.cells);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -332,10 +328,7 @@ TEST_F(LineTest, PendingErrorChangesNothing) {
   const rt::Page before = page();
   screen_line(10, 10, 20, 20, 1, 0, 0, kSidePassed);
   screen_line(10, 10, 20, 20, 1, 1, 0, kSidePassed);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
   EXPECT_EQ(PendingError.load(), 52u);
 }
 
