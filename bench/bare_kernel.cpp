@@ -14,13 +14,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/draw/turn.h"
+
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 200;
 constexpr int32_t kLeft = 0, kTop = 0, kRight = kWidth - 1, kBottom = kHeight - 1;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
 // The measured part's text rows lie above this pixel row; only drawing happens below it.
 constexpr int kFirstDrawingRow = 24;
 
@@ -161,7 +161,7 @@ int64_t centre_pixel(double v) {
       ly - ry - 0.5L > kBottom)
     return;
   last_colour = colour;
-  const int64_t steps = static_cast<int64_t>(static_cast<long double>(kTwoPi) * r0 / 4 + 0.5L);
+  const int64_t steps = static_cast<int64_t>(static_cast<long double>(rt::kTwoPi) * r0 / 4 + 0.5L);
   double c = 1.0, s = 0.0;
   const auto dx_of = [&] { return static_cast<int64_t>(static_cast<long double>(c) * rx + 0.5L); };
   const auto dy_of = [&] { return static_cast<int64_t>(static_cast<long double>(s) * ry - 0.5L); };
@@ -169,7 +169,7 @@ int64_t centre_pixel(double v) {
   int64_t held_dx = last_dx, held_dy = last_dy;
   plot(cx, cy, last_dx, last_dy, colour);
   if (steps > 0) {
-    const double delta = static_cast<double>(static_cast<long double>(kPi / 2) / steps);
+    const double delta = static_cast<double>(static_cast<long double>(rt::kPi / 2) / steps);
     const long double cos_step = std::cos(delta);
     const long double sin_step = std::sin(delta);
     for (int64_t i = 1; i <= steps; ++i) {

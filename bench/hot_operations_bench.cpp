@@ -91,21 +91,21 @@ void BM_PrintLine(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(BM_Side, along_x_on_page, screen_line, kAlongXOnPage);
-BENCHMARK_CAPTURE(BM_Side, along_x_on_page_straightforward, reference::screen_line, kAlongXOnPage);
+BENCHMARK_CAPTURE(BM_Side, along_x_on_page_straightforward, baseline::screen_line, kAlongXOnPage);
 BENCHMARK_CAPTURE(BM_Side, along_y_on_page, screen_line, kAlongYOnPage);
-BENCHMARK_CAPTURE(BM_Side, along_y_on_page_straightforward, reference::screen_line, kAlongYOnPage);
+BENCHMARK_CAPTURE(BM_Side, along_y_on_page_straightforward, baseline::screen_line, kAlongYOnPage);
 BENCHMARK_CAPTURE(BM_Side, along_x_off_page, screen_line, kAlongXOffPage);
-BENCHMARK_CAPTURE(BM_Side, along_x_off_page_straightforward, reference::screen_line,
+BENCHMARK_CAPTURE(BM_Side, along_x_off_page_straightforward, baseline::screen_line,
                   kAlongXOffPage);
 BENCHMARK_CAPTURE(BM_Side, along_y_off_page, screen_line, kAlongYOffPage);
-BENCHMARK_CAPTURE(BM_Side, along_y_off_page_straightforward, reference::screen_line,
+BENCHMARK_CAPTURE(BM_Side, along_y_off_page_straightforward, baseline::screen_line,
                   kAlongYOffPage);
 BENCHMARK_CAPTURE(BM_Side, single_pixel, screen_line, kSinglePixel);
-BENCHMARK_CAPTURE(BM_Side, single_pixel_straightforward, reference::screen_line, kSinglePixel);
+BENCHMARK_CAPTURE(BM_Side, single_pixel_straightforward, baseline::screen_line, kSinglePixel);
 BENCHMARK_CAPTURE(BM_Circle, delay_circle, screen_circle);
-BENCHMARK_CAPTURE(BM_Circle, delay_circle_straightforward, reference::screen_circle);
+BENCHMARK_CAPTURE(BM_Circle, delay_circle_straightforward, baseline::screen_circle);
 BENCHMARK_CAPTURE(BM_DrawOfTenCorners, lines_9_to_18, random_next);
-BENCHMARK_CAPTURE(BM_DrawOfTenCorners, lines_9_to_18_straightforward, reference::random_next);
+BENCHMARK_CAPTURE(BM_DrawOfTenCorners, lines_9_to_18_straightforward, baseline::random_next);
 BENCHMARK(BM_StatementBoundary);
 BENCHMARK(BM_PrintLine);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/draw/rounding.h"
+#include "runtime/draw/turn.h"
 #include "runtime/errors/errors.h"
 #include "screen/graphics.h"
 #include "screen/passed.h"
@@ -25,8 +26,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kHalfPi = kTwoPi / 4;
+constexpr double kHalfPi = rt::kTwoPi / 4;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDefaultAspect = 5.0 / 12.0;
@@ -76,7 +76,7 @@ class CircleDifferentialTest : public testing_support::RuntimeTest {
   // Draws the call with both forms; the description of the first difference, or "".
   std::string difference(const Call& c) {
     rt::TheScreen.write_page = &expected_;
-    reference::screen_circle(c.x, c.y, c.radius, c.colour, c.start, c.end, c.aspect, c.passed);
+    baseline::screen_circle(c.x, c.y, c.radius, c.colour, c.start, c.end, c.aspect, c.passed);
     const uint32_t expected_error = PendingError.exchange(0);
     EventPending = 0;
     rt::TheScreen.write_page = rt::TheScreen.pages[0].get();
@@ -144,9 +144,9 @@ TEST_F(CircleDifferentialTest, EdgeCasesMatchTheStraightforwardCircle) {
   calls.push_back({-1e6, 100.0, 1e6 + 0.2, 7, 0, 0, 1.0, kColour | kAspect});
   calls.push_back({1e6 + 639, 100.0, 1e6 - 0.2, 7, 0, 0, 1.0, kColour | kAspect});
   // Angles: the whole turn given, and the values beside it.
-  for (const double end : {kTwoPi, down(kTwoPi), up(kTwoPi), -kTwoPi, 0.0})
+  for (const double end : {rt::kTwoPi, down(rt::kTwoPi), up(rt::kTwoPi), -rt::kTwoPi, 0.0})
     calls.push_back({0.0, 49.0, 1.0, 8, 0, end, 0, kColour | passed::kCircleEnd});
-  for (const double start : {0.0, -0.0, 1e-300, kTwoPi, kNaN})
+  for (const double start : {0.0, -0.0, 1e-300, rt::kTwoPi, kNaN})
     calls.push_back({0.0, 49.0, 1.0, 8, start, 0, 0, kColour | passed::kCircleStart});
   // Relative centres, the default colour, colours beyond a byte and negative ones.
   calls.push_back({-20.5, 5.5, 9.0, 0, 0, 0, 0, passed::kCircleRelative});
@@ -194,7 +194,8 @@ TEST(PackedRoundingTest, PixelPairsMatchTheSingleLaneForm) {
   for (const double a : values) {
     for (const double b : values) {
       const rt::PixelPair pair = rt::round_half_away_pixels(_mm_set_pd(b, a));
-      const auto first = reference::round_half_away_pixel(a), second = reference::round_half_away_pixel(b);
+      const auto first = oracle::round_half_away_pixel(a);
+      const auto second = oracle::round_half_away_pixel(b);
       ASSERT_EQ(pair.both, first.has_value() && second.has_value()) << a << ", " << b;
       if (first) {
         ASSERT_EQ(pair.first, *first) << a;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/draw/ellipse.h"
+#include "runtime/draw/turn.h"
 #include "screen/graphics.h"
 #include "screen/passed.h"
 #include "screen/words.h"
@@ -18,7 +19,6 @@ namespace {
 
 using Attempt = std::pair<int64_t, int64_t>;
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int32_t kColourGiven = passed::kCircleColour;
@@ -154,7 +154,7 @@ TEST_F(CircleTest, WhollyOutsideDrawsNothingAndKeepsTheLastColour) {
 
 TEST_F(CircleTest, WholeTurnGivenExplicitlyIsDrawn) {
   constexpr int32_t kAngles = kColourGiven | passed::kCircleStart | passed::kCircleEnd;
-  screen_circle(0.0, 49.0, 1.0, 1, 0.0, kTwoPi, 0.0, kAngles);
+  screen_circle(0.0, 49.0, 1.0, 1, 0.0, rt::kTwoPi, 0.0, kAngles);
   EXPECT_EQ(PendingError.load(), 0u);
   EXPECT_EQ(set_pixels(page()), (std::vector<Attempt>{{0, 49}, {1, 49}}));
 }
@@ -179,11 +179,7 @@ TEST_P(CircleFailureTest, RaisesIllegalFunctionCallAndChangesNothing) {
   screen_circle(c.x, c.y, c.radius, 1, c.start, c.end, c.aspect, c.passed | kColourGiven);
   EXPECT_EQ(PendingError.load(), 5u);
   EXPECT_EQ(EventPending.load(), 1);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cells, before.cells);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
 }
 
 constexpr int32_t kStart = passed::kCircleStart;
@@ -212,10 +208,7 @@ TEST_F(CircleTest, PendingErrorChangesNothing) {
   const rt::Page before = page();
   screen_circle(0.0, 49.0, 1.0, 1, 0.0, 0.0, 0.0, kColourGiven);
   screen_circle(0.0, 49.0, 1.0, 1, 99.0, 0.0, 0.0, kColourGiven | kStart);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
   EXPECT_EQ(PendingError.load(), 52u);
 }
 

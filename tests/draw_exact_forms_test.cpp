@@ -141,14 +141,14 @@ TEST(DrawingRoundings, TruncationsMatchExtendedPrecisionNearWholeNumbers) {
         << factor << " * " << value;
     ASSERT_EQ(rt::truncate_extended(extended), static_cast<int64_t>(extended));
     const long double away = std::trunc(near >= 0 ? near + 0.5L : near - 0.5L);
-    const auto pixel = reference::round_half_away_pixel(near);
+    const auto pixel = oracle::round_half_away_pixel(near);
     ASSERT_TRUE(pixel.has_value());
     ASSERT_EQ(*pixel, static_cast<int32_t>(away)) << near;
   }
-  EXPECT_FALSE(reference::round_half_away_pixel(2147483647.5).has_value());
-  EXPECT_FALSE(reference::round_half_away_pixel(-2147483647.5).has_value());
-  EXPECT_EQ(reference::round_half_away_pixel(2147483647.4999998), 2147483647);
-  EXPECT_FALSE(reference::round_half_away_pixel(std::nan("")).has_value());
+  EXPECT_FALSE(oracle::round_half_away_pixel(2147483647.5).has_value());
+  EXPECT_FALSE(oracle::round_half_away_pixel(-2147483647.5).has_value());
+  EXPECT_EQ(oracle::round_half_away_pixel(2147483647.4999998), 2147483647);
+  EXPECT_FALSE(oracle::round_half_away_pixel(std::nan("")).has_value());
 }
 
 // A page larger than the screen's, so that minor coordinates reach several binades.
@@ -230,7 +230,7 @@ TEST_F(CircleFormsTest, ScreenCircleMatchesTheStraightforwardCircle) {
           colour = colour % 200 + 1;
           const int32_t passed = 2 | (aspect == 5.0 / 12.0 ? 0 : 16);
           rt::TheScreen.write_page = &expected;
-          reference::screen_circle(x, y, r, colour, 0, 0, aspect, passed);
+          baseline::screen_circle(x, y, r, colour, 0, 0, aspect, passed);
           rt::TheScreen.write_page = rt::TheScreen.pages[0].get();
           screen_circle(x, y, r, colour, 0, 0, aspect, passed);
           ASSERT_EQ(page().last_colour, expected.last_colour);

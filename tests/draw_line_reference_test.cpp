@@ -63,7 +63,7 @@ void draw_both(rt::Page& expected, const RandomSide& s, uint32_t colour) {
   const int32_t passed = passed::kLineFirstPoint | passed::kLineColour |
                          (s.patterned ? passed::kLinePattern : 0);
   screen_line(s.x1, s.y1, s.x2, s.y2, int32_t(colour), 0, int32_t(s.pattern), passed);
-  reference::draw_side(expected, s.x1, s.y1, s.x2, s.y2, colour, s.pattern);
+  oracle::draw_side(expected, s.x1, s.y1, s.x2, s.y2, colour, s.pattern);
 }
 
 // Sets every pixel to 0.

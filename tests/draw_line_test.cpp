@@ -17,7 +17,7 @@
 
 namespace {
 
-using reference::Pixel;
+using oracle::Pixel;
 
 // What the side statements pass: the first point and the colour.
 constexpr int32_t kSidePassed = passed::kLineFirstPoint | passed::kLineColour;
@@ -110,7 +110,7 @@ std::string case_name(const ::testing::TestParamInfo<SideCase>& info) { return i
 
 TEST_P(SideCaseTest, ReferenceVisitsTheListedPixels) {
   const SideCase& c = GetParam();
-  const reference::Side side = reference::trace_side(c.x1, c.y1, c.x2, c.y2, kPageView);
+  const oracle::Side side = oracle::trace_side(c.x1, c.y1, c.x2, c.y2, kPageView);
   ASSERT_EQ(side.visited.size(), c.count);
   if (c.count == 0) return;
   EXPECT_EQ(side.visited.front(), c.first);
@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, SideCaseTest, ::testing::ValuesIn(side_cases()),
 // The same side from its other end covers a different pixel set, so an outline must be
 // erased in the direction it was drawn.
 TEST(SideDirection, ReversedSideDiffersInOnePixel) {
-  const auto forward = reference::trace_side(280, 160, 120, 73, kPageView).visited;
-  const auto backward = reference::trace_side(120, 73, 280, 160, kPageView).visited;
+  const auto forward = oracle::trace_side(280, 160, 120, 73, kPageView).visited;
+  const auto backward = oracle::trace_side(120, 73, 280, 160, kPageView).visited;
   const std::vector<Pixel> f = sorted_by_row(forward);
   const std::vector<Pixel> b = sorted_by_row(backward);
   std::vector<Pixel> only_forward, only_backward;
@@ -172,7 +172,7 @@ TEST_F(LineTest, FirstOutlineDrawsAndErasesExactly) {
     const Pixel a = corners[i];
     const Pixel b = corners[(i + 1) % 5];
     const auto side =
-        reference::trace_side(float(a.x), float(a.y), float(b.x), float(b.y), kPageView);
+        oracle::trace_side(float(a.x), float(a.y), float(b.x), float(b.y), kPageView);
     EXPECT_EQ(side.visited.size(), visited_counts[i]) << "side " << i + 1;
     all_visits.insert(all_visits.end(), side.visited.begin(), side.visited.end());
   }
@@ -217,7 +217,7 @@ class LineArgumentTest : public testing_support::RuntimeTest,
 TEST_P(LineArgumentTest, PointsAndCursor) {
   const ArgumentCase& c = GetParam();
   screen_line(c.x1, c.y1, c.x2, c.y2, 1, 0, 0, c.passed);
-  const auto expected = reference::trace_side(float(c.first.x), float(c.first.y), float(c.last.x),
+  const auto expected = oracle::trace_side(float(c.first.x), float(c.first.y), float(c.last.x),
                                               float(c.last.y), kPageView).visited;
   EXPECT_EQ(set_pixels(page()), sorted_by_row(expected));
   EXPECT_EQ(page().cursor_x, c.cursor_x);
@@ -307,11 +307,7 @@ TEST_P(LineFailureTest, RaisesIllegalFunctionCallAndChangesNothing) {
   screen_line(c.x1, c.y1, c.x2, c.y2, 1, c.box_mode, 0, kSidePassed);
   EXPECT_EQ(PendingError.load(), 5u);
   EXPECT_EQ(EventPending.load(), 1);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cells, before.cells);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -332,10 +328,7 @@ TEST_F(LineTest, PendingErrorChangesNothing) {
   const rt::Page before = page();
   screen_line(10, 10, 20, 20, 1, 0, 0, kSidePassed);
   screen_line(10, 10, 20, 20, 1, 1, 0, kSidePassed);
-  EXPECT_EQ(page().pixels, before.pixels);
-  EXPECT_EQ(page().cursor_x, before.cursor_x);
-  EXPECT_EQ(page().cursor_y, before.cursor_y);
-  EXPECT_EQ(page().last_colour, before.last_colour);
+  EXPECT_TRUE(page_unchanged(before));
   EXPECT_EQ(PendingError.load(), 52u);
 }
 

@@ -48,7 +48,7 @@ TEST_F(RunOutlinesTest, FullRunOutlinesMatchTheReferenceAndEraseCleanly) {
     for (int i = 0; i < 5; ++i) {
       const int j = (i + 1) % 5;
       screen_line(o.x[i], o.y[i], o.x[j], o.y[j], 1, 0, 0, kSidePassed);
-      reference::draw_side(expected, o.x[i], o.y[i], o.x[j], o.y[j], 1, 0xFFFF);
+      oracle::draw_side(expected, o.x[i], o.y[i], o.x[j], o.y[j], 1, 0xFFFF);
     }
     ASSERT_TRUE(page().pixels == expected.pixels) << "outline " << n + 1;
     for (int i = 0; i < 5; ++i) {

@@ -5,51 +5,13 @@
 
 #include <cmath>
 
+#include "runtime/draw/circle_statement.h"
 #include "runtime/draw/ellipse.h"
 #include "runtime/draw/rounding.h"
-#include "runtime/errors/errors.h"
 #include "runtime/page/page.h"
 #include "screen/graphics.h"
-#include "screen/passed.h"
-#include "screen/words.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
-// Largest magnitude of a radius: the walk's pixels stay signed 32-bit.
-constexpr double kCoordinateLimit = 2147483647.0;
-// Largest radius in pixels. The walk takes about 1.6 steps per pixel of radius with no
-// statement boundary in between, so a larger circle would hold the program thread (and any
-// stop request) for seconds; this is 64 times the widest page.
-constexpr double kRadiusLimit = 4194304.0;
-
-// A given angle beyond a whole turn is an error; NaN counts as beyond.
-bool angle_in_range(double angle) { return std::fabs(angle) <= kTwoPi; }
-
-// The angles of the statement are usable: in range, and the whole turn that this runtime draws.
-bool angles_usable(double start, double end, int32_t passed) {
-  if ((passed & passed::kCircleStart) && !angle_in_range(start)) return false;
-  if ((passed & passed::kCircleEnd) && !angle_in_range(end)) return false;
-  const bool whole_start = !(passed & passed::kCircleStart) || start == 0.0;
-  const bool whole_end = !(passed & passed::kCircleEnd) || end == kTwoPi;
-  return whole_start && whole_end;
-}
-
-// The centre pixel and radii of the circle into e; false when the centre has no signed 32-bit
-// pixel, the radius is beyond the limit or a radius after the aspect leaves signed 32 bits.
-bool ellipse_of(double x, double y, double radius, double aspect, rt::Ellipse& e) {
-  const rt::PixelPair centre = rt::round_half_away_pixels(_mm_set_pd(y, x));
-  const double r0 = std::fabs((x + radius) - x);
-  double rx = r0;
-  double ry = r0;
-  if (aspect < 1) ry = r0 * aspect;
-  if (aspect > 1) rx = r0 / aspect;
-  const __m128d radii = _mm_andnot_pd(_mm_set1_pd(-0.0), _mm_set_pd(ry, rx));
-  const bool radii_fit =
-      _mm_movemask_pd(_mm_cmple_pd(radii, _mm_set1_pd(kCoordinateLimit))) == 3;
-  e = {centre.first, centre.second, r0, rx, ry};
-  return centre.both & radii_fit & (r0 <= kRadiusLimit);
-}
 
 // Whether x + r + half, formed in extended precision, lies below the border. The same sum in
 // doubles is within 2^-52 (|x| + |r| + 1) of the exact one, as is the extended sum; beyond
@@ -148,6 +110,22 @@ struct MirroredTarget {
   }
 };
 
+// The runtime's forms: the packed centre rounding, the box tested in doubles with margins,
+// and the walk into the mirrored target.
+struct FastCircle {
+  static rt::PixelPair centre(double x, double y) {
+    return rt::round_half_away_pixels(_mm_set_pd(y, x));
+  }
+  static bool outside(const rt::ViewRect& v, double x, double y, const rt::Ellipse& e) {
+    return box_outside(v, x, y, e);
+  }
+  static void draw(rt::Page& page, const rt::Ellipse& e, uint8_t byte) {
+    const MirroredTarget target(page, e, byte);
+    rt::walk_quarter(e,
+                     [&target](rt::Offsets o) __attribute__((always_inline)) { target.plot(o); });
+  }
+};
+
 }  // namespace
 
 // Kept out of interprocedural optimisation: the statement passes constants, and the walk must
@@ -155,29 +133,5 @@ struct MirroredTarget {
 [[gnu::noipa, gnu::flatten]] void screen_circle(double x, double y, double radius,
                                                int32_t colour, double start_angle,
                                                double end_angle, double aspect, int32_t passed) {
-  if (PendingError.load(std::memory_order_relaxed) != 0) return;
-  rt::Page& page = *rt::TheScreen.write_page;
-  if (page.text_page || !angles_usable(start_angle, end_angle, passed)) {
-    rt::raise_error(rt::kErrIllegalFunctionCall);
-    return;
-  }
-  if (passed & passed::kCircleRelative) {
-    x += page.cursor_x;
-    y += page.cursor_y;
-  }
-  if (!(passed & passed::kCircleAspect)) aspect = page.aspect;
-  rt::Ellipse ellipse;
-  if (!ellipse_of(x, y, radius, aspect, ellipse)) {
-    rt::raise_error(rt::kErrIllegalFunctionCall);
-    return;
-  }
-  page.cursor_x = static_cast<float>(x);
-  page.cursor_y = static_cast<float>(y);
-  if (box_outside(page.view, x, y, ellipse)) return;
-  const uint32_t used =
-      (passed & passed::kCircleColour) ? static_cast<uint32_t>(colour) : page.foreground;
-  page.last_colour = used;
-  const MirroredTarget target(page, ellipse, static_cast<uint8_t>(used & page.colour_mask));
-  rt::walk_quarter(ellipse,
-                   [&target](rt::Offsets o) __attribute__((always_inline)) { target.plot(o); });
+  rt::circle_statement<FastCircle>(x, y, radius, colour, start_angle, end_angle, aspect, passed);
 }

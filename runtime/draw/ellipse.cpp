@@ -6,12 +6,12 @@
 #include <array>
 #include <cmath>
 
+#include "runtime/draw/turn.h"
+
 namespace rt {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
 // Step counts with a ready turn: radii up to about 160 pixels.
 constexpr int64_t kTabledSteps = 256;
 

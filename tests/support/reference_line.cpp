@@ -7,7 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace reference {
+namespace oracle {
 
 namespace {
 
@@ -147,4 +147,4 @@ void draw_side(rt::Page& page, float x1, float y1, float x2, float y2, uint32_t 
   }
 }
 
-}  // namespace reference
+}  // namespace oracle

@@ -9,7 +9,7 @@
 
 #include "runtime/page/page.h"
 
-namespace reference {
+namespace oracle {
 
 struct Pixel {
   int32_t x, y;
@@ -30,4 +30,4 @@ Side trace_side(float x1, float y1, float x2, float y2, const rt::ViewRect& view
 void draw_side(rt::Page& page, float x1, float y1, float x2, float y2, uint32_t colour,
                uint32_t pattern);
 
-}  // namespace reference
+}  // namespace oracle

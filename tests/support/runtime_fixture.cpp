@@ -108,6 +108,18 @@ void restore_runtime_state() {
 
 void RuntimeTest::TearDown() { restore_runtime_state(); }
 
+::testing::AssertionResult RuntimeTest::page_unchanged(const rt::Page& before) {
+  const rt::Page& now = page();
+  if (now.pixels != before.pixels) return ::testing::AssertionFailure() << "pixels changed";
+  if (now.cells != before.cells) return ::testing::AssertionFailure() << "cells changed";
+  if (now.cursor_x != before.cursor_x || now.cursor_y != before.cursor_y)
+    return ::testing::AssertionFailure() << "cursor moved to (" << now.cursor_x << ", "
+                                         << now.cursor_y << ")";
+  if (now.last_colour != before.last_colour)
+    return ::testing::AssertionFailure() << "last colour changed to " << now.last_colour;
+  return ::testing::AssertionSuccess();
+}
+
 void RuntimeTest::SetUp() {
   rt::set_park([] { throw Parked{}; });
   host::set_exit([](int status) { throw Exited{status}; });

@@ -37,6 +37,9 @@ class RuntimeTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   rt::Page& page() { return *rt::TheScreen.write_page; }
+  // Whether the page's pixels, cells, cursor and last colour are as in before, as a statement
+  // that fails or does not run leaves them; when not, the first that differs.
+  ::testing::AssertionResult page_unchanged(const rt::Page& before);
 };
 
 // The runtime's shared state as at process start: the words and thread marks clear, every

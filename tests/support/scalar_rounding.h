@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace reference {
+namespace oracle {
 
 // A double rounded half away from zero, as the sum with ±0.5 formed in extended precision
 // and truncated; empty when the result lies beyond ±(2^31 - 1) or the value is not a number.
@@ -22,4 +22,4 @@ inline std::optional<int32_t> round_half_away_pixel(double value) {
   return static_cast<int32_t>(rounded);
 }
 
-}  // namespace reference
+}  // namespace oracle

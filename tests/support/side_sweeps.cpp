@@ -33,7 +33,7 @@ Corners next_outline() {
 
 void draw_both(rt::Page& expected, const Side& s, uint32_t colour) {
   screen_line(s.x1, s.y1, s.x2, s.y2, static_cast<int32_t>(colour), 0, 0, kSidePassed);
-  reference::draw_side(expected, s.x1, s.y1, s.x2, s.y2, colour, 0xFFFF);
+  oracle::draw_side(expected, s.x1, s.y1, s.x2, s.y2, colour, 0xFFFF);
 }
 
 std::string describe(const Side& s) {

@@ -11,7 +11,7 @@
 #include "screen/words.h"
 #include "tests/support/straightforward_ops.h"
 
-namespace reference {
+namespace baseline {
 
 namespace {
 
@@ -75,4 +75,4 @@ void screen_line(float x1, float y1, float x2, float y2, int32_t colour, int32_t
                          rt::pattern_word(p, clipped->cut_count));
 }
 
-}  // namespace reference
+}  // namespace baseline

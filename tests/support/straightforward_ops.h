@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace reference {
+namespace baseline {
 
 // screen_line: the same arguments, effects and failures as the runtime's.
 void screen_line(float x1, float y1, float x2, float y2, int32_t colour, int32_t box_mode,
@@ -21,4 +21,4 @@ void screen_circle(double x, double y, double radius, int32_t colour, double sta
 // random_next, stepping a generator of its own.
 float random_next(float argument, int32_t passed);
 
-}  // namespace reference
+}  // namespace baseline

@@ -4,7 +4,7 @@
 #include "screen/words.h"
 #include "tests/support/straightforward_ops.h"
 
-namespace reference {
+namespace baseline {
 
 namespace {
 
@@ -24,4 +24,4 @@ float random_next(float argument, int32_t passed) {
   return static_cast<float>(generator_state) * 0x1p-24f;
 }
 
-}  // namespace reference
+}  // namespace baseline
