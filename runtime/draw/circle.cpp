@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/draw/ellipse.h"
-#include "runtime/draw/rounding.h"
+#include "runtime/draw/ellipse_lanes.h"
 #include "runtime/errors/errors.h"
 #include "runtime/page/page.h"
 #include "screen/graphics.h"
