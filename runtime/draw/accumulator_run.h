@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "runtime/draw/quotient.h"
@@ -63,17 +64,20 @@ inline Scaled split(float v) {
 
 // 2^-shift as a float, for 0 <= shift <= 126.
 inline float power_of_half(int shift) {
+  assert(0 <= shift && shift <= 126);
   return std::bit_cast<float>(static_cast<uint32_t>(127 - shift) << 23);
 }
 
-// The units added per step when the slope is `slope` units of 2^-fraction_bits, or nothing
-// when the step depends on the parity of `units` (a tie met at an odd value).
+// The units added per step when the slope is `slope` units of 2^-fraction_bits, 1 to
+// kMaxSlopeShift, or nothing when the step depends on the parity of `units` (a tie met at an
+// odd value).
 struct Increment {
   bool known;
   int64_t units;
 };
 
 inline Increment rounded_increment(int64_t slope, int fraction_bits, int64_t units) {
+  assert(1 <= fraction_bits && fraction_bits <= kMaxSlopeShift);
   const int64_t below = slope >> fraction_bits;  // arithmetic shift: rounds toward minus infinity
   const int64_t rest = slope - (below << fraction_bits);
   const int64_t half = int64_t{1} << (fraction_bits - 1);
@@ -84,9 +88,10 @@ inline Increment rounded_increment(int64_t slope, int fraction_bits, int64_t uni
 }
 
 // How many steps from `units` (scaled by 2^fraction_bits, slope added) keep every exact sum
-// inside the binade, for an increment of `increment` units per step.
+// inside the binade, for an increment of `increment` units per step; fraction_bits as above.
 inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bits,
                                    int64_t increment, double inverse_rise, int64_t limit) {
+  assert(1 <= fraction_bits && fraction_bits <= kMaxSlopeShift);
   const int64_t low = kBinadeLow << fraction_bits;
   const int64_t high = low << 1;
   const int64_t sum = (units << fraction_bits) + slope;
@@ -140,6 +145,7 @@ inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bi
 // The accumulator's value after the run's steps, exactly as the float additions leave it.
 inline float accumulator_after(const AccumulatorRun& run) {
   using namespace accumulator_detail;
+  assert(kMinShift <= run.shift && run.shift <= kMaxShift);
   const int64_t units = run.start - (int64_t{1} << (run.shift - 1)) + run.steps * run.increment;
   return static_cast<float>(units) * power_of_half(run.shift);
 }

@@ -4,6 +4,7 @@
 #include "runtime/draw/segment_step.h"
 
 #include <bit>
+#include <cassert>
 #include <cstddef>
 
 #include "runtime/draw/accumulator_run.h"
@@ -11,6 +12,7 @@
 #include "runtime/draw/rounding.h"
 #include "runtime/draw/row_fill.h"
 #include "runtime/draw/segment_axes.h"
+#include "runtime/draw/segment_clip.h"
 
 namespace rt {
 
@@ -198,6 +200,8 @@ struct RowWalk {
 [[gnu::noinline]] void put_run_along_y(uint8_t* row, ptrdiff_t row_step, const AccumulatorRun& r,
                                        uint8_t colour) {
   constexpr int kColumnShift = 40;
+  assert(r.shift <= kColumnShift && (r.start >> r.shift) < 1 << 16 &&
+         ((r.start + (r.steps - 1) * r.increment) >> r.shift) < 1 << 16);
   const int64_t scale = int64_t{1} << (kColumnShift - r.shift);
   const int64_t increment = r.increment * scale;
   int64_t v = r.start * scale;
@@ -219,6 +223,7 @@ uint32_t pattern_word(int32_t pattern, int64_t cut_count) {
 
 void step_segment(Page& page, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour,
                   uint32_t pattern_word) {
+  assert(inside_view({x1, y1}, page.view) && inside_view({x2, y2}, page.view));
   if (pattern_word != kSolidPatternWord) {
     step_segment_exact(page, x1, y1, x2, y2, colour, pattern_word);
     return;
