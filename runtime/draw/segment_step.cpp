@@ -55,50 +55,47 @@ struct RowWalk {
   int64_t place;        // units already used of the second row
   int64_t rise, per_row, carry;
 
-  // Writes the rows in stepping order, Step the direction of the columns. Rows are from
-  // per_row to per_row + 1 long, within N to 2N, so the whole rows are written by
-  // fill_between<N> and the first and last by fill_up_to<N>; N == 0 takes any length.
-  // The fields are copied into locals, where the compiler keeps them in registers.
+  // One row of n pixels from `at` on in stepping order; returns the next row's pixel. A whole
+  // row is from per_row to per_row + 1 long, within N to 2N, so two stores of N bytes write
+  // it (fill_between<N>); the first and last rows are 1 to 2N long (fill_up_to<N>). N == 0
+  // takes any length.
+  template <size_t N, int Step, bool Whole>
+  [[gnu::always_inline]] static uint8_t* put_row(uint8_t* at, int64_t n, ptrdiff_t next_row,
+                                                 const RowColours& colours) {
+    uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
+    if constexpr (N == 0) {
+      fill_row_run(lowest, static_cast<size_t>(n), colours);
+    } else if constexpr (Whole) {
+      fill_between<N>(lowest, static_cast<size_t>(n), colours);
+    } else {
+      fill_up_to<N>(lowest, static_cast<size_t>(n), colours);
+    }
+    return at + (Step > 0 ? n : -n) + next_row;
+  }
+
+  // Writes the rows in stepping order, Step the direction of the columns. The fields are
+  // copied into locals, where the compiler keeps them in registers.
   template <size_t N, int Step>
   void put_rows(const RowColours& colours) const {
-    // One row of n pixels from `at` on in stepping order; returns the next row's pixel.
-    const auto put = [&](uint8_t* at, int64_t n) __attribute__((always_inline)) {
-      uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
-      if constexpr (N == 0) {
-        fill_row_run(lowest, static_cast<size_t>(n), colours);
-      } else {
-        fill_up_to<N>(lowest, static_cast<size_t>(n), colours);
-      }
-      return at + (Step > 0 ? n : -n) + row_step;
-    };
-    uint8_t* at = put(row, first_count);
+    const ptrdiff_t next_row = row_step;
+    uint8_t* at = put_row<N, Step, false>(row, first_count, next_row, colours);
     int64_t used = place;
     const int64_t up = rise - carry, rest = carry;
     const int64_t shortest = per_row, longest = per_row + 1;
-    const ptrdiff_t next_row = row_step;
-    // A whole row of n pixels. Each length has its own path below, so that the row's store
-    // offsets and advance are fixed along it.
-    const auto put_whole = [&](int64_t n) __attribute__((always_inline)) {
-      uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
-      if constexpr (N == 0) {
-        fill_row_run(lowest, static_cast<size_t>(n), colours);
-      } else {
-        fill_between<N>(lowest, static_cast<size_t>(n), colours);
-      }
-      at += (Step > 0 ? n : -n) + next_row;
-    };
+    // Each length has its own call, so that the row's store offsets and advance are fixed
+    // along it.
     if (int64_t k = whole_rows; k != 0) {
       do {
         if (used < rest) {
           used += up;
-          put_whole(longest);
+          at = put_row<N, Step, true>(at, longest, next_row, colours);
         } else {
           used -= rest;
-          put_whole(shortest);
+          at = put_row<N, Step, true>(at, shortest, next_row, colours);
         }
       } while (--k != 0);
     }
-    put(at, Step > 0 ? last - at + 1 : at - last + 1);
+    put_row<N, Step, false>(at, Step > 0 ? last - at + 1 : at - last + 1, next_row, colours);
   }
 
   // The rows for the run's row length and direction.
