@@ -139,48 +139,27 @@ struct RowWalk {
                      rise,
                      per_row,
                      row_units - per_row * rise};
-  // Every length below 32 has its own label, so that the switch is one table lookup by the
-  // length itself.
+  // The row writer by the row length's bit width: rows of 1, 2 to 3, 4 to 7, 8 to 15 and 16
+  // to 31 pixels take the writer of N, the class's shortest length, whose two stores of N
+  // bytes cover every row (per_row + 1 is at most 2N); longer rows take any length. Every
+  // length below 32 has its own label, so that the switch is one table lookup by the length
+  // itself: a switch on std::bit_width(per_row) in its place cost 1.1% more instructions
+  // over the whole run.
   switch (per_row) {
     case 1:
       walk.put_rows_of<1>(step, colours);
       break;
-    case 2:
-    case 3:
+    case 2: case 3:
       walk.put_rows_of<2>(step, colours);
       break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case 4: case 5: case 6: case 7:
       walk.put_rows_of<4>(step, colours);
       break;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
+    case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15:
       walk.put_rows_of<8>(step, colours);
       break;
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
+    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23:
+    case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
       walk.put_rows_of<16>(step, colours);
       break;
     default:
