@@ -1,14 +1,11 @@
-// The single-precision accumulator of a segment in closed form. While the accumulator stays
-// positive and inside one binade, it is a whole number of units of its last place, and each
-// addition of the slope adds the same whole number of units: the slope rounded to that unit.
-// A run is a stretch of steps for which that holds; the places where it breaks (a binade
-// boundary, a value at or below zero, a tie to even that is not yet settled) are left to
-// exact float steps.
-// In numbers: a positive normal float a is A * 2^-shift with A in [2^23, 2^24); adding the
-// slope s rounds a + s to a multiple of 2^-shift as long as the exact sum stays in
-// [2^23, 2^24) units, so every such step adds round(s * 2^shift) units, ties going to the
-// even result. All arithmetic here is on integers, exactly. Inline: a side takes two or
-// three runs, and the run's fields should stay in registers.
+// The single-precision accumulator of a segment in closed form. The rule: while the value a
+// is a positive normal float of one binade, A units of 2^-shift with 2^23 <= A < 2^24, each
+// addition of the slope s whose exact sum stays in the binade adds s * 2^shift units rounded
+// to a whole number, a tie going to the even sum. A run is a stretch of such steps; a binade
+// edge, a value at or below zero and a tie from an odd value are left to exact float steps.
+// The rule's proof and its check against float additions are in draw_exact_forms_test.cpp.
+// The arithmetic is on whole numbers, exactly. Inline: a side takes two or three runs, and
+// the run's fields should stay in registers.
 #pragma once
 
 #include <algorithm>
