@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/draw/ellipse_lanes.h"
 #include "runtime/draw/rounding.h"
 #include "runtime/draw/turn.h"
 #include "runtime/errors/errors.h"

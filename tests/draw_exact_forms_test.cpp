@@ -29,6 +29,59 @@ int64_t pixel_of(float a) {
   return static_cast<int64_t>(d >= 0 ? d + 0.5 : d - 0.5);
 }
 
+// Why the closed form holds. The floats of the binade [2^(23 - shift), 2^(24 - shift)) are
+// exactly its multiples of 2^-shift: a is A units, 2^23 <= A < 2^24. a + s rounds the exact
+// sum to the nearest float, ties to even; while the exact sum, A + s * 2^shift units, stays in
+// the binade, that nearest float is the nearest whole number of units, so the step adds
+// s * 2^shift rounded to a whole number. A tie (k + 1/2 units) goes to the even one of A + k
+// and A + k + 1: from an even A that is A plus the even one of k and k + 1, which keeps A
+// even for the next step; from an odd A it is the other, so the closed form leaves it.
+// The check: float additions against that rule (formed here in extended precision, where
+// the sums are exact) and against the units that the closed form adds, over units from the
+// finest to the coarsest, values at both ends and the middle of the binade, odd and even,
+// and slopes on, beside and between the ties.
+TEST(AccumulatorRule, AStepInsideTheBinadeAddsTheSlopeRoundedToTheUnit) {
+  using namespace rt::accumulator_detail;
+  std::mt19937 generator(5);
+  std::uniform_int_distribution<int64_t> mantissa(int64_t{1} << 23, (int64_t{1} << 24) - 1);
+  std::uniform_int_distribution<int> whole(-300, 300), fraction_exponent(-14, -1);
+  const float fractions[] = {0.0f, 0.5f, 0.25f, 0.75f, 0.5f + 0x1p-20f, 0.5f - 0x1p-20f};
+  int64_t ties_from_even = 0, ties_from_odd = 0;
+  for (const int shift : {1, 2, 7, 17, 23, 30, 40}) {
+    for (int i = 0; i < 20000; ++i) {
+      const int64_t edges[] = {int64_t{1} << 23, (int64_t{1} << 23) + 1, 3 << 22,
+                               (3 << 22) + 1, (int64_t{1} << 24) - 2, (int64_t{1} << 24) - 1};
+      const int64_t units = i < 6 * 6 ? edges[i / 6] : mantissa(generator);
+      const float step_units =
+          i < 6 * 6       ? whole(generator) + fractions[i % 6]
+          : i % 3 == 0    ? whole(generator) + fractions[i % 6]
+          : i % 3 == 1    ? std::ldexp(1.0f + (i % 7) * 0x1p-3f, fraction_exponent(generator))
+                          : static_cast<float>(whole(generator)) / (1 + i % 13);
+      const float a = std::ldexp(static_cast<float>(units), -shift);
+      const float s = std::ldexp(step_units, -shift);
+      const long double sum = units + std::ldexp(static_cast<long double>(s), shift);
+      if (!(sum >= 0x1p23L && sum < 0x1p24L)) continue;
+      const int64_t rounded = static_cast<int64_t>(std::nearbyint(sum));
+      ASSERT_EQ(std::bit_cast<uint32_t>(a + s),
+                std::bit_cast<uint32_t>(std::ldexp(static_cast<float>(rounded), -shift)))
+          << "a " << a << " s " << s;
+      const Scaled slope = split(s);
+      const int fraction_bits = -shift - slope.exponent;
+      if (s == 0 || fraction_bits < 1) continue;
+      const Increment increment = rounded_increment(slope.mantissa, fraction_bits, units);
+      const bool tie = sum - std::floor(sum) == 0.5L;
+      ties_from_even += tie && units % 2 == 0;
+      ties_from_odd += tie && units % 2 != 0;
+      ASSERT_EQ(increment.known, !(tie && units % 2 != 0)) << "a " << a << " s " << s;
+      if (increment.known) {
+        ASSERT_EQ(units + increment.units, rounded) << "a " << a << " s " << s;
+      }
+    }
+  }
+  EXPECT_GT(ties_from_even, 1000);
+  EXPECT_GT(ties_from_odd, 1000);
+}
+
 // Follows `steps` float additions with runs where the closed form offers them; every pixel
 // of a run and the value after it must match the additions. Returns the pixels covered by
 // runs, so that a case can require that the closed form was taken at all.

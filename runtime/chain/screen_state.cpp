@@ -41,8 +41,8 @@ const PageKind* find_kind(const ScreenState& state) {
   return nullptr;
 }
 
-// The bytes that a page's pixels or cells take in the layout.
-size_t content_bytes(const Page& page) {
+// The bytes that a page's pixels or cells take in the layout (checked by an assert only).
+[[maybe_unused]] size_t content_bytes(const Page& page) {
   return page.text_page ? page.cells.size() * 2 : page.pixels.size();
 }
 

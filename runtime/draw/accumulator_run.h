@@ -1,18 +1,16 @@
-// The single-precision accumulator of a segment in closed form. While the accumulator stays
-// positive and inside one binade, it is a whole number of units of its last place, and each
-// addition of the slope adds the same whole number of units: the slope rounded to that unit.
-// A run is a stretch of steps for which that holds; the places where it breaks (a binade
-// boundary, a value at or below zero, a tie to even that is not yet settled) are left to
-// exact float steps.
-// In numbers: a positive normal float a is A * 2^-shift with A in [2^23, 2^24); adding the
-// slope s rounds a + s to a multiple of 2^-shift as long as the exact sum stays in
-// [2^23, 2^24) units, so every such step adds round(s * 2^shift) units, ties going to the
-// even result. All arithmetic here is on integers, exactly. Inline: a side takes two or
-// three runs, and the run's fields should stay in registers.
+// The single-precision accumulator of a segment in closed form. The rule: while the value a
+// is a positive normal float of one binade, A units of 2^-shift with 2^23 <= A < 2^24, each
+// addition of the slope s whose exact sum stays in the binade adds s * 2^shift units rounded
+// to a whole number, a tie going to the even sum. A run is a stretch of such steps; a binade
+// edge, a value at or below zero and a tie from an odd value are left to exact float steps.
+// The rule's proof and its check against float additions are in draw_exact_forms_test.cpp.
+// The arithmetic is on whole numbers, exactly. Inline: a side takes two or three runs, and
+// the run's fields should stay in registers.
 #pragma once
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "runtime/draw/quotient.h"
@@ -63,17 +61,20 @@ inline Scaled split(float v) {
 
 // 2^-shift as a float, for 0 <= shift <= 126.
 inline float power_of_half(int shift) {
+  assert(0 <= shift && shift <= 126);
   return std::bit_cast<float>(static_cast<uint32_t>(127 - shift) << 23);
 }
 
-// The units added per step when the slope is `slope` units of 2^-fraction_bits, or nothing
-// when the step depends on the parity of `units` (a tie met at an odd value).
+// The units added per step when the slope is `slope` units of 2^-fraction_bits, 1 to
+// kMaxSlopeShift, or nothing when the step depends on the parity of `units` (a tie met at an
+// odd value).
 struct Increment {
   bool known;
   int64_t units;
 };
 
 inline Increment rounded_increment(int64_t slope, int fraction_bits, int64_t units) {
+  assert(1 <= fraction_bits && fraction_bits <= kMaxSlopeShift);
   const int64_t below = slope >> fraction_bits;  // arithmetic shift: rounds toward minus infinity
   const int64_t rest = slope - (below << fraction_bits);
   const int64_t half = int64_t{1} << (fraction_bits - 1);
@@ -84,9 +85,10 @@ inline Increment rounded_increment(int64_t slope, int fraction_bits, int64_t uni
 }
 
 // How many steps from `units` (scaled by 2^fraction_bits, slope added) keep every exact sum
-// inside the binade, for an increment of `increment` units per step.
+// inside the binade, for an increment of `increment` units per step; fraction_bits as above.
 inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bits,
                                    int64_t increment, double inverse_rise, int64_t limit) {
+  assert(1 <= fraction_bits && fraction_bits <= kMaxSlopeShift);
   const int64_t low = kBinadeLow << fraction_bits;
   const int64_t high = low << 1;
   const int64_t sum = (units << fraction_bits) + slope;
@@ -140,6 +142,7 @@ inline int64_t steps_inside_binade(int64_t units, int64_t slope, int fraction_bi
 // The accumulator's value after the run's steps, exactly as the float additions leave it.
 inline float accumulator_after(const AccumulatorRun& run) {
   using namespace accumulator_detail;
+  assert(kMinShift <= run.shift && run.shift <= kMaxShift);
   const int64_t units = run.start - (int64_t{1} << (run.shift - 1)) + run.steps * run.increment;
   return static_cast<float>(units) * power_of_half(run.shift);
 }

@@ -4,10 +4,11 @@
 #include <emmintrin.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "runtime/draw/circle_statement.h"
 #include "runtime/draw/ellipse.h"
-#include "runtime/draw/rounding.h"
+#include "runtime/draw/ellipse_lanes.h"
 #include "runtime/page/page.h"
 #include "screen/graphics.h"
 
@@ -34,6 +35,11 @@ bool below_border(double x, double r, double half, int32_t border) {
   return below_border(x, e.rx, 0.5, v.left) || below_border(y, e.ry, 0.5, v.top) ||
          below_border(-x, e.rx, 0.5, -v.right) || below_border(-y, e.ry, 0.5, -v.bottom);
 }
+
+// box_outside loads the view's borders as one vector of four 32-bit lanes in this order.
+static_assert(sizeof(rt::ViewRect) == 16 && offsetof(rt::ViewRect, left) == 0 &&
+              offsetof(rt::ViewRect, top) == 4 && offsetof(rt::ViewRect, right) == 8 &&
+              offsetof(rt::ViewRect, bottom) == 12);
 
 // The same four tests in two lanes each: (x, y) against (left, top) and (-x, -y) against
 // (-right, -bottom), with the margins of below_border. One test decided below its border

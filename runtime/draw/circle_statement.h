@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "runtime/draw/ellipse.h"
-#include "runtime/draw/rounding.h"
+#include "runtime/draw/ellipse_lanes.h"
 #include "runtime/draw/turn.h"
 #include "runtime/errors/errors.h"
 #include "runtime/page/page.h"

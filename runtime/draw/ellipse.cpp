@@ -4,6 +4,7 @@
 #include "runtime/draw/ellipse.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 
 #include "runtime/draw/turn.h"
@@ -37,6 +38,7 @@ const std::array<Turn, kTabledSteps + 1> kTurns = turn_table();
 // margin of 2^-50 (r0 + 1), formed alongside the sum, decides as truncate_product_plus does;
 // when its ends agree, the sum's own truncation (fewer operations to wait on) is theirs.
 int64_t quarter_steps(double r0) {
+  assert(0 <= r0 && r0 <= 0x1p40);
   const double sum = kTwoPi / 4 * r0 + 0.5;
   const double margin = (r0 + 1.0) * 0x1p-50;
   if (static_cast<int64_t>(sum - margin) == static_cast<int64_t>(sum + margin))
@@ -45,6 +47,7 @@ int64_t quarter_steps(double r0) {
 }
 
 const Turn& turn_for(int64_t steps, Turn& room) {
+  assert(steps >= 1);
   if (steps <= kTabledSteps) return kTurns[steps];
   room = computed_turn(steps);
   return room;

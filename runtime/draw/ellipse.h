@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "runtime/draw/ellipse_lanes.h"
 #include "runtime/draw/rounding.h"
 
 namespace rt {

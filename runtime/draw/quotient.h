@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace rt {
@@ -13,9 +14,11 @@ namespace rt {
 // quotients by the same divisor). The estimate is then within one of the true quotient; the
 // products that check it stay below 2^63.
 inline int64_t floor_quotient(int64_t numerator, int64_t divisor, double inverse) {
+  assert(0 <= numerator && numerator < int64_t{1} << 62 && 0 < divisor);
   int64_t q = static_cast<int64_t>(static_cast<double>(numerator) * inverse);
   if (q * divisor > numerator) --q;
   if ((q + 1) * divisor <= numerator) ++q;
+  assert(q < int64_t{1} << 50);
   return q;
 }
 
@@ -27,6 +30,7 @@ inline int64_t ceil_quotient(int64_t numerator, int64_t divisor, double inverse)
 
 // 2^n as a double, for -1022 <= n <= 1023: scaling by it is exact.
 inline double power_of_two(int n) {
+  assert(-1022 <= n && n <= 1023);
   return std::bit_cast<double>(static_cast<uint64_t>(1023 + n) << 52);
 }
 

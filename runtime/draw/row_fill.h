@@ -4,6 +4,7 @@
 // side is drawn, so a row of a side along x costs two stores instead of one per pixel.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +34,7 @@ inline void store_copies(uint8_t* at, const RowColours& colours) {
 // Sets count bytes from `first` on, N <= count <= 2N, with two stores.
 template <size_t N>
 inline void fill_between(uint8_t* first, size_t count, const RowColours& colours) {
+  assert(N <= count && count <= 2 * N);
   store_copies<N>(first, colours);
   store_copies<N>(first + count - N, colours);
 }
@@ -41,6 +43,7 @@ inline void fill_between(uint8_t* first, size_t count, const RowColours& colours
 // length, with a length test per halving of N instead of the whole cascade below.
 template <size_t N>
 inline void fill_up_to(uint8_t* first, size_t count, const RowColours& colours) {
+  assert(1 <= count && count <= 2 * N);
   if constexpr (N > 1) {
     if (count < N) {
       fill_up_to<N / 2>(first, count, colours);
@@ -52,6 +55,7 @@ inline void fill_up_to(uint8_t* first, size_t count, const RowColours& colours) 
 
 // Sets count >= 1 bytes from `first` on.
 inline void fill_row_run(uint8_t* first, size_t count, const RowColours& colours) {
+  assert(count >= 1);
   if (count >= 32) {
     uint8_t* const last = first + count - 16;
     for (uint8_t* at = first; at < last; at += 16) store_copies<16>(at, colours);

@@ -16,8 +16,9 @@ bool span_within(int32_t low, int32_t high, uint32_t size) {
          static_cast<uint32_t>(high) < size;
 }
 
-// Clipping only keeps pixels inside the page when the view itself lies on the page.
-bool view_on_page(const Page& page) {
+// Clipping only keeps pixels inside the page when the view itself lies on the page (checked
+// by an assert only).
+[[maybe_unused]] bool view_on_page(const Page& page) {
   const ViewRect& v = page.view;
   return span_within(v.left, v.right, page.width) && span_within(v.top, v.bottom, page.height) &&
          page.pixels.size() >= size_t{page.width} * page.height;

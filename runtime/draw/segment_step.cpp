@@ -4,6 +4,7 @@
 #include "runtime/draw/segment_step.h"
 
 #include <bit>
+#include <cassert>
 #include <cstddef>
 
 #include "runtime/draw/accumulator_run.h"
@@ -11,6 +12,7 @@
 #include "runtime/draw/rounding.h"
 #include "runtime/draw/row_fill.h"
 #include "runtime/draw/segment_axes.h"
+#include "runtime/draw/segment_clip.h"
 
 namespace rt {
 
@@ -53,50 +55,47 @@ struct RowWalk {
   int64_t place;        // units already used of the second row
   int64_t rise, per_row, carry;
 
-  // Writes the rows in stepping order, Step the direction of the columns. Rows are from
-  // per_row to per_row + 1 long, within N to 2N, so the whole rows are written by
-  // fill_between<N> and the first and last by fill_up_to<N>; N == 0 takes any length.
-  // The fields are copied into locals, where the compiler keeps them in registers.
+  // One row of n pixels from `at` on in stepping order; returns the next row's pixel. A whole
+  // row is from per_row to per_row + 1 long, within N to 2N, so two stores of N bytes write
+  // it (fill_between<N>); the first and last rows are 1 to 2N long (fill_up_to<N>). N == 0
+  // takes any length.
+  template <size_t N, int Step, bool Whole>
+  [[gnu::always_inline]] static uint8_t* put_row(uint8_t* at, int64_t n, ptrdiff_t next_row,
+                                                 const RowColours& colours) {
+    uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
+    if constexpr (N == 0) {
+      fill_row_run(lowest, static_cast<size_t>(n), colours);
+    } else if constexpr (Whole) {
+      fill_between<N>(lowest, static_cast<size_t>(n), colours);
+    } else {
+      fill_up_to<N>(lowest, static_cast<size_t>(n), colours);
+    }
+    return at + (Step > 0 ? n : -n) + next_row;
+  }
+
+  // Writes the rows in stepping order, Step the direction of the columns. The fields are
+  // copied into locals, where the compiler keeps them in registers.
   template <size_t N, int Step>
   void put_rows(const RowColours& colours) const {
-    // One row of n pixels from `at` on in stepping order; returns the next row's pixel.
-    const auto put = [&](uint8_t* at, int64_t n) __attribute__((always_inline)) {
-      uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
-      if constexpr (N == 0) {
-        fill_row_run(lowest, static_cast<size_t>(n), colours);
-      } else {
-        fill_up_to<N>(lowest, static_cast<size_t>(n), colours);
-      }
-      return at + (Step > 0 ? n : -n) + row_step;
-    };
-    uint8_t* at = put(row, first_count);
+    const ptrdiff_t next_row = row_step;
+    uint8_t* at = put_row<N, Step, false>(row, first_count, next_row, colours);
     int64_t used = place;
     const int64_t up = rise - carry, rest = carry;
     const int64_t shortest = per_row, longest = per_row + 1;
-    const ptrdiff_t next_row = row_step;
-    // A whole row of n pixels. Each length has its own path below, so that the row's store
-    // offsets and advance are fixed along it.
-    const auto put_whole = [&](int64_t n) __attribute__((always_inline)) {
-      uint8_t* const lowest = Step > 0 ? at : at - (n - 1);
-      if constexpr (N == 0) {
-        fill_row_run(lowest, static_cast<size_t>(n), colours);
-      } else {
-        fill_between<N>(lowest, static_cast<size_t>(n), colours);
-      }
-      at += (Step > 0 ? n : -n) + next_row;
-    };
+    // Each length has its own call, so that the row's store offsets and advance are fixed
+    // along it.
     if (int64_t k = whole_rows; k != 0) {
       do {
         if (used < rest) {
           used += up;
-          put_whole(longest);
+          at = put_row<N, Step, true>(at, longest, next_row, colours);
         } else {
           used -= rest;
-          put_whole(shortest);
+          at = put_row<N, Step, true>(at, shortest, next_row, colours);
         }
       } while (--k != 0);
     }
-    put(at, Step > 0 ? last - at + 1 : at - last + 1);
+    put_row<N, Step, false>(at, Step > 0 ? last - at + 1 : at - last + 1, next_row, colours);
   }
 
   // The rows for the run's row length and direction.
@@ -140,48 +139,27 @@ struct RowWalk {
                      rise,
                      per_row,
                      row_units - per_row * rise};
-  // Every length below 32 has its own label, so that the switch is one table lookup by the
-  // length itself.
+  // The row writer by the row length's bit width: rows of 1, 2 to 3, 4 to 7, 8 to 15 and 16
+  // to 31 pixels take the writer of N, the class's shortest length, whose two stores of N
+  // bytes cover every row (per_row + 1 is at most 2N); longer rows take any length. Every
+  // length below 32 has its own label, so that the switch is one table lookup by the length
+  // itself: a switch on std::bit_width(per_row) in its place cost 1.1% more instructions
+  // over the whole run.
   switch (per_row) {
     case 1:
       walk.put_rows_of<1>(step, colours);
       break;
-    case 2:
-    case 3:
+    case 2: case 3:
       walk.put_rows_of<2>(step, colours);
       break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case 4: case 5: case 6: case 7:
       walk.put_rows_of<4>(step, colours);
       break;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
+    case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15:
       walk.put_rows_of<8>(step, colours);
       break;
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
+    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23:
+    case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
       walk.put_rows_of<16>(step, colours);
       break;
     default:
@@ -198,6 +176,8 @@ struct RowWalk {
 [[gnu::noinline]] void put_run_along_y(uint8_t* row, ptrdiff_t row_step, const AccumulatorRun& r,
                                        uint8_t colour) {
   constexpr int kColumnShift = 40;
+  assert(r.shift <= kColumnShift && (r.start >> r.shift) < 1 << 16 &&
+         ((r.start + (r.steps - 1) * r.increment) >> r.shift) < 1 << 16);
   const int64_t scale = int64_t{1} << (kColumnShift - r.shift);
   const int64_t increment = r.increment * scale;
   int64_t v = r.start * scale;
@@ -219,6 +199,7 @@ uint32_t pattern_word(int32_t pattern, int64_t cut_count) {
 
 void step_segment(Page& page, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour,
                   uint32_t pattern_word) {
+  assert(inside_view({x1, y1}, page.view) && inside_view({x2, y2}, page.view));
   if (pattern_word != kSolidPatternWord) {
     step_segment_exact(page, x1, y1, x2, y2, colour, pattern_word);
     return;

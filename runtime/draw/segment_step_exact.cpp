@@ -1,9 +1,11 @@
 // The exact stepping of a segment: one pixel per step of the major axis, the minor coordinate
 // from a single-precision accumulator advanced by a single-precision slope at every pixel.
 #include <bit>
+#include <cassert>
 
 #include "runtime/draw/rounding.h"
 #include "runtime/draw/segment_axes.h"
+#include "runtime/draw/segment_clip.h"
 #include "runtime/draw/segment_step.h"
 
 namespace rt {
@@ -32,6 +34,7 @@ void step_major(AxisSpan major, AxisSpan minor, uint32_t pattern, Put put) {
 
 void step_segment_exact(Page& page, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                         uint8_t colour, uint32_t pattern_word) {
+  assert(inside_view({x1, y1}, page.view) && inside_view({x2, y2}, page.view));
   uint8_t* pixels = page.pixels.data();
   const size_t width = page.width;
   const AxisSpan xs{x1, x2};

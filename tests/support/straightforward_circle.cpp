@@ -7,7 +7,7 @@
 
 #include "runtime/draw/circle_statement.h"
 #include "runtime/draw/ellipse.h"
-#include "runtime/draw/rounding.h"
+#include "runtime/draw/ellipse_lanes.h"
 #include "runtime/draw/turn.h"
 #include "runtime/page/page.h"
 #include "tests/support/straightforward_ops.h"
