@@ -17,7 +17,9 @@ constexpr uint32_t kSystemModalYesNo = host::kBoxYesNo | host::kBoxSystemModal;
 
 }  // namespace
 
-bool is_critical(int32_t number) { return number == kErrDivisionByZero || number >= kErrCriticalBase; }
+bool is_critical(int32_t number) {
+  return number == kErrDivisionByZero || number >= kErrCriticalBase;
+}
 
 void raise_error(int32_t number) {
   if (is_critical(number)) critical_error(number);
